@@ -1,0 +1,51 @@
+// The one fly camera: position and yaw/pitch in degrees, the frame derived from them, mouse look,
+// zoom and the camera-path fields that playback drives. All angle arithmetic is single precision.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <vector>
+
+struct GLFWwindow;
+
+enum class CameraMovement { Forward, Backward, Left, Right };
+
+struct Camera {
+    glm::vec3 position = glm::vec3(0.0f, 0.0f, 3.0f);
+    glm::vec3 front = glm::vec3(0.0f, 0.0f, -1.0f);
+    glm::vec3 up = glm::vec3(0.0f, 1.0f, 0.0f);
+    glm::vec3 right = glm::vec3(1.0f, 0.0f, 0.0f);
+    glm::vec3 worldUp = glm::vec3(0.0f, 1.0f, 0.0f);
+    float yaw = -90.0f;
+    float pitch = 0.0f;
+    float speed = 5.0f;
+    float sensitivity = 0.1f;
+    float zoom = 45.0f;
+    std::vector<glm::vec3> pathPositions;
+    std::vector<float> pathYaws;
+    std::vector<float> pathPitches;
+    std::vector<float> pathDurations;
+    std::vector<float> pathEndTimes;
+    std::vector<std::reference_wrapper<bool>> pathFlags;
+    float pathTime = 0.0f;
+    int pathSegment = -1;
+};
+
+// Degrees to radians, as a float; used for every angle and for the zoom.
+constexpr float kDegreesToRadians = 0.017453292f;
+
+extern Camera camera;
+extern bool awaitingFirstCursor;
+extern float lastCursorX;
+extern float lastCursorY;
+
+void updateVectors(Camera& camera);
+void move(Camera& camera, CameraMovement direction, float frameTime);
+void processMouse(Camera& camera, float xOffset, float yOffset);
+void processScroll(Camera& camera, float yOffset);
+glm::mat4 viewMatrix(const Camera& camera);
+
+// Window-library callbacks; they act on the global camera.
+void onCursorPos(GLFWwindow* window, double xpos, double ypos);
+void onScroll(GLFWwindow* window, double xoffset, double yoffset);

@@ -1,0 +1,54 @@
+// Start-up, the frame and shutdown of the demo. The tools and the tests run the very same
+// start-up and frame as the demo itself.
+#pragma once
+
+#include "EnvironmentCapture.h"
+#include "RenderTargets.h"
+#include "Scene.h"
+#include "Shader.h"
+#include "Skybox.h"
+
+#include <functional>
+
+struct GLFWwindow;
+
+struct Programs {
+    Shader LightingDepthNormalShader;
+    Shader PointLightShader;
+    Shader SkyboxShader;
+    Shader ReflectionShader;
+    Shader RefractionShader;
+    Shader LightModelShader;
+    Shader BlurShader;
+    Shader BloomShader;
+};
+
+struct Demo {
+    GLFWwindow* window = nullptr;
+    Programs programs;
+    Scene scene;
+    SceneLists lists;
+    PointLightTargets targets;
+    Skybox skybox;
+    EnvironmentProbe probe;
+    int fpsFrameCount = 0;
+};
+
+// Called after each stage of a frame with its name ("shadow", "capture", "lit", "light",
+// "figure", "sky", "blur", "composite"); the benchmark times passes through it.
+using PassHook = std::function<void(const char* pass)>;
+
+// Start-up steps 1 to 8: window library, window, callbacks, cursor, GL loader, depth test and
+// culling. On failure prints the reason and returns false; the demo then exits with -1.
+bool openWindow(Demo& demo, bool visible = true);
+// Start-up steps 9 to 19: programs, models, placement, targets, sky, samplers, probe, path, FPS.
+void loadDemo(Demo& demo);
+// Frame steps 1 to 20: everything up to presenting.
+void renderFrame(Demo& demo, const PassHook& afterPass = nullptr);
+// Frame steps 21 and 22: swap, swap interval 0, event polling; true when the window should close.
+bool presentFrame(Demo& demo);
+// The whole program: start-up, the frame loop, shutdown. Returns the exit status.
+int runDemo();
+
+// The FPS count of frame step 1, on clock time t.
+void countFrame(Demo& demo, double t);

@@ -1,0 +1,32 @@
+// An imported model file: its meshes, a per-model texture cache keyed by image path, and the
+// placement matrix that puts it into the scene.
+#pragma once
+
+#include "Mesh.h"
+#include "Shader.h"
+
+#include <assimp/material.h>
+#include <assimp/mesh.h>
+#include <assimp/scene.h>
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+struct Model {
+    std::vector<Texture> loadedTextures;
+    std::vector<Mesh> meshes;
+    std::string directory;
+    glm::mat4 modelMatrix = glm::mat4(0.0f);
+};
+
+// Constructs an empty Model with an all-zero matrix and imports path into it.
+Model loadModel(const std::string& path);
+
+void importFile(Model& model, const std::string& path);
+void convertNode(Model& model, const aiNode* node, const aiScene* scene);
+Mesh convertMesh(Model& model, const aiMesh* mesh, const aiScene* scene);
+std::vector<Texture> collectMaterialTextures(Model& model, const aiMaterial* material,
+                                             aiTextureType type, const std::string& typeName);
+
+void draw(const Model& model, const Shader& shader);

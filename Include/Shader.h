@@ -1,0 +1,29 @@
+// One linked GPU program built from two or three GLSL files, and the uniform setters the passes
+// use. Building never stops the demo: problems are printed and the program name is kept.
+#pragma once
+
+#include <glad/gl.h>
+#include <glm/glm.hpp>
+
+#include <string>
+
+struct Shader {
+    GLuint id = 0;
+};
+
+// An empty geometryPath means no geometry stage.
+Shader buildShader(const std::string& vertexPath, const std::string& fragmentPath,
+                   const std::string& geometryPath = "");
+
+// stageLabel is "Vertex", "Fragment" or "Geometry"; the stage is attached to shader.id.
+GLuint compileStage(const Shader& shader, const std::string& path, const std::string& stageLabel);
+// messageLabel is "VERTEX", "FRAGMENT", "GEOMETRY" or "PROGRAM".
+void checkBuildStatus(GLuint object, const std::string& messageLabel);
+
+void activate(const Shader& shader);
+
+// Each setter looks the location up by name at every call and writes to the current program.
+void setUniformInt(const Shader& shader, const std::string& name, int value);
+void setUniformFloat(const Shader& shader, const std::string& name, float value);
+void setUniformVec3(const Shader& shader, const std::string& name, const glm::vec3& value);
+void setUniformMat4(const Shader& shader, const std::string& name, const glm::mat4& value);

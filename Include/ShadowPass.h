@@ -1,0 +1,17 @@
+// Depth of the scene seen from the point light, into all six faces of the depth cube map in one
+// draw per mesh (layered attachment, face chosen in the geometry stage).
+#pragma once
+
+#include "ModelDrawing.h"
+#include "RenderTargets.h"
+#include "Shader.h"
+
+#include <array>
+
+using ShadowMatrices = std::array<glm::mat4, 6>;
+
+ShadowMatrices shadowTransforms(const PointLightTargets& targets);
+void beginShadowPass(const PointLightTargets& targets, const Shader& shader,
+                     const ShadowMatrices& faceMatrices);
+void renderShadowCubemap(PointLightTargets targets, const Shader& shader,
+                         const ModelList& shadowCasters, const ModelList& twoSidedShadowCasters);

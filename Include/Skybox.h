@@ -1,0 +1,19 @@
+// The sky: a cube of ±10000 drawn last, at the far end of the depth range, with six face images.
+#pragma once
+
+#include "Camera.h"
+#include "Shader.h"
+
+#include <glad/gl.h>
+#include <glm/glm.hpp>
+
+struct Skybox {
+    GLuint vao = 0;
+    GLuint vbo = 0;
+    GLuint cubemap = 0;
+};
+
+void initSkyboxCube(Skybox& skybox);
+void loadSkyboxCubemap(Skybox& skybox);
+void renderSkybox(const Shader& shader, const Camera& camera, const glm::mat4& projection,
+                  Skybox skybox);

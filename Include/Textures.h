@@ -1,0 +1,14 @@
+// Image files to GL textures: 2-D material textures with mipmaps, and the six-face sky cube map.
+// Both always return a texture name, also when an image cannot be read.
+#pragma once
+
+#include <glad/gl.h>
+
+#include <string>
+#include <vector>
+
+// Opens directory + "/" + path; reports failures by the path as the material gave it.
+GLuint loadTexture2D(const std::string& path, const std::string& directory);
+
+// Faces in the order +X, -X, +Y, -Y, +Z, -Z; created on unit 1, which stays active.
+GLuint loadCubemapFaces(const std::vector<std::string>& facePaths);

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Vantorrick needs (only those missing), then configures and builds
+# it into build/. The runtime folder is build/run/. Safe to run again: it only does what is left.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${VANTORRICK_BUILD_DIR:-$here/build}"
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  libglfw3-dev python3-glad libglm-dev libassimp-dev libstb-dev libgtest-dev
+  libgl1-mesa-dri xvfb xauth xdotool imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -q
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+build_type="${VANTORRICK_BUILD_TYPE:-Release}"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" ${VANTORRICK_CMAKE_ARGS:-}
+cmake --build "$build"

@@ -1,0 +1,119 @@
+// One frame of the demo, read top to bottom as the list of its passes: clock and FPS count, camera
+// step, keyboard, light animation, then shadow, capture, lit scene, light cube, figure, sky,
+// bloom blur and composite.
+#include "Bloom.h"
+#include "Camera.h"
+#include "CameraPath.h"
+#include "Controls.h"
+#include "Demo.h"
+#include "EnvironmentCapture.h"
+#include "EnvironmentMappedPass.h"
+#include "FrameState.h"
+#include "LightSourcePass.h"
+#include "LitScenePass.h"
+#include "ShadowPass.h"
+#include "Skybox.h"
+
+#include <glad/gl.h>
+#include <GLFW/glfw3.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+#include <iostream>
+
+FrameState frameState;
+
+namespace {
+
+constexpr float kMainAspect = 1.3333334f;  // 4:3, whatever the window's size
+constexpr float kMainNear = 0.1f;
+constexpr float kMainFar = 100.0f;
+constexpr float kLightSwing = 2.5f;
+constexpr float kLightCubeScale = 0.1f;
+constexpr float kExposure = 1.0f;
+
+void passDone(const PassHook& afterPass, const char* pass) {
+    if (afterPass) afterPass(pass);
+}
+
+}  // namespace
+
+void countFrame(Demo& demo, double t) {
+    if (!frameState.showFps) return;
+    ++demo.fpsFrameCount;
+    if (t - frameState.fpsWindowStart >= 1.0) {
+        std::cout << "FPS: " << demo.fpsFrameCount << std::endl;
+        demo.fpsFrameCount = 0;
+        // Advancing by exactly one second lets a stalled window catch up one second per frame.
+        frameState.fpsWindowStart += 1.0;
+    }
+}
+
+void renderFrame(Demo& demo, const PassHook& afterPass) {
+    countFrame(demo, glfwGetTime());
+
+    const float frameStart = static_cast<float>(glfwGetTime());
+    frameState.frameTime = frameStart - frameState.lastFrameStart;
+    frameState.lastFrameStart = frameStart;
+
+    if (frameState.playCameraPath) updatePath(camera);
+    processInput(demo.window);
+
+    const double t = glfwGetTime();
+    demo.targets.lightPos.z = static_cast<float>(std::sin(t) * kLightSwing);
+    setPlacement(demo.scene.lightCube, demo.targets.lightPos, glm::vec3(kLightCubeScale));
+    if (frameState.animateLightColor) {
+        demo.targets.lightColor = glm::vec3(static_cast<float>((std::sin(t / 5.0) + 1.0) * 0.25 + 0.5),
+                                            static_cast<float>((std::cos(t / 5.0) + 1.0) * 0.25 + 0.5),
+                                            0.5f);
+    }
+
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const glm::mat4 projection =
+        glm::perspective(camera.zoom * kDegreesToRadians, kMainAspect, kMainNear, kMainFar);
+    const glm::mat4 view = viewMatrix(camera);
+    const Programs& programs = demo.programs;
+    const Scene& scene = demo.scene;
+    const SceneLists& lists = demo.lists;
+
+    renderShadowCubemap(demo.targets, programs.PointLightShader, lists.shadowCasters,
+                        lists.twoSidedShadowCasters);
+    passDone(afterPass, "shadow");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    captureEnvironment(demo.probe, frameState.captureCenter, programs.LightingDepthNormalShader,
+                       lists.captureObjects, demo.targets, programs.SkyboxShader, demo.skybox);
+    passDone(afterPass, "capture");
+
+    glBindFramebuffer(GL_FRAMEBUFFER, demo.targets.hdrFbo);
+    glViewport(0, 0, kHdrWidth, kHdrHeight);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    renderLitScene(programs.LightingDepthNormalShader, view, projection, demo.targets,
+                   lists.plainModels, lists.normalMappedModels);
+    passDone(afterPass, "lit");
+    renderLightSource(programs.LightModelShader, projection, view, demo.targets, scene.lightCube);
+    passDone(afterPass, "light");
+    renderEnvironmentMapped(demo.probe, programs.ReflectionShader, programs.RefractionShader,
+                            projection, view, camera, scene.nanosuit);
+    passDone(afterPass, "figure");
+    renderSkybox(programs.SkyboxShader, camera, projection, demo.skybox);
+    passDone(afterPass, "sky");
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    bool horizontal = true;
+    bool firstIteration = true;
+    blurBrightParts(programs.BlurShader, demo.targets, horizontal, firstIteration);
+    passDone(afterPass, "blur");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    composeBloom(programs.BloomShader, demo.targets, horizontal, kExposure);
+    passDone(afterPass, "composite");
+}
+
+bool presentFrame(Demo& demo) {
+    glfwSwapBuffers(demo.window);
+    glfwSwapInterval(0);
+    glfwPollEvents();
+    return glfwWindowShouldClose(demo.window);
+}

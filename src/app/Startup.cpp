@@ -1,0 +1,114 @@
+// Start-up and shutdown: the window and its 3.3 core context, then every program, model, target,
+// the sky and the probe, in a fixed order, before the first frame. Only the window library, the
+// window and the GL loader can end the program; every later failure is printed and start-up
+// carries on with what it has.
+#include "Camera.h"
+#include "CameraPath.h"
+#include "Demo.h"
+#include "FrameState.h"
+
+#include <glad/gl.h>
+#include <GLFW/glfw3.h>
+
+#include <iostream>
+
+namespace {
+
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 960;
+
+void onFramebufferSize(GLFWwindow*, int width, int height) { glViewport(0, 0, width, height); }
+
+Programs buildPrograms() {
+    Programs programs;
+    programs.LightingDepthNormalShader =
+        buildShader("LightingDepthNormalShader.vs", "LightingDepthNormalShader.fs", "");
+    programs.PointLightShader =
+        buildShader("PointLightShader.vs", "PointLightShader.fs", "PointLightShader.gs");
+    programs.SkyboxShader = buildShader("SkyboxShader.vs", "SkyboxShader.fs", "");
+    programs.ReflectionShader = buildShader("ReflectionShader.vs", "ReflectionShader.fs", "");
+    programs.RefractionShader = buildShader("RefractionShader.vs", "RefractionShader.fs", "");
+    programs.LightModelShader = buildShader("LightModelShader.vs", "LightModelShader.fs", "");
+    programs.BlurShader = buildShader("BlurShader.vs", "BlurShader.fs", "");
+    programs.BloomShader = buildShader("BloomShader.vs", "BloomShader.fs", "");
+    return programs;
+}
+
+}  // namespace
+
+bool openWindow(Demo& demo, bool visible) {
+    if (!glfwInit()) {
+        std::cout << "Failed to initialize GLFW\n" << std::endl;
+        return false;
+    }
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    if (!visible) glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+
+    demo.window = glfwCreateWindow(kWindowWidth, kWindowHeight, "Vantorrick", nullptr, nullptr);
+    if (demo.window == nullptr) {
+        std::cout << "Failed to create GLFW window" << std::endl;
+        glfwTerminate();
+        return false;
+    }
+    glfwMakeContextCurrent(demo.window);
+    glfwSetFramebufferSizeCallback(demo.window, onFramebufferSize);
+    glfwSetCursorPosCallback(demo.window, onCursorPos);
+    glfwSetScrollCallback(demo.window, onScroll);
+    glfwSetInputMode(demo.window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
+
+    // glad 2 reports success as the loaded GL version, 0 on failure.
+    if (gladLoadGL(glfwGetProcAddress) == 0) {
+        std::cout << "Failed to initialize GLAD" << std::endl;
+        return false;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    // Filter across cube-map face edges: the sky, the probe and the shadow lookups would show
+    // seams along the cube's edges otherwise.
+    glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
+    return true;
+}
+
+void loadDemo(Demo& demo) {
+    demo.programs = buildPrograms();
+    importScene(demo.scene);
+    placeScene(demo.scene);
+    demo.lists = sceneLists(demo.scene);
+
+    demo.targets = PointLightTargets{};
+    initDepthCubemap(demo.targets);
+
+    initSkyboxCube(demo.skybox);
+    loadSkyboxCubemap(demo.skybox);
+
+    activate(demo.programs.SkyboxShader);
+    setUniformInt(demo.programs.SkyboxShader, "skybox", 1);
+    activate(demo.programs.ReflectionShader);
+    setUniformInt(demo.programs.ReflectionShader, "cubemap", 2);
+    activate(demo.programs.RefractionShader);
+    setUniformInt(demo.programs.RefractionShader, "cubemap", 2);
+
+    createEnvironmentProbe(demo.probe);
+    setBuiltInPath(camera);
+
+    frameState.fpsWindowStart = glfwGetTime();
+    demo.fpsFrameCount = 0;
+
+    initHdrTarget(demo.targets);
+    initPingPongTargets(demo.targets);
+}
+
+int runDemo() {
+    Demo demo;
+    if (!openWindow(demo)) return -1;
+    loadDemo(demo);
+    if (!glfwWindowShouldClose(demo.window)) {
+        do {
+            renderFrame(demo);
+        } while (!presentFrame(demo));
+    }
+    glfwTerminate();
+    return 0;
+}

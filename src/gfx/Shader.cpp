@@ -1,0 +1,109 @@
+// Builds GPU programs from GLSL files. Every problem is printed and building carries on, so a
+// broken stage still yields a program name (which then fails to link and draws nothing).
+#include "Shader.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+GLenum stageType(const std::string& stageLabel) {
+    if (stageLabel == "Vertex") return GL_VERTEX_SHADER;
+    if (stageLabel == "Fragment") return GL_FRAGMENT_SHADER;
+    return GL_GEOMETRY_SHADER;
+}
+
+std::string messageLabel(const std::string& stageLabel) {
+    if (stageLabel == "Vertex") return "VERTEX";
+    if (stageLabel == "Fragment") return "FRAGMENT";
+    return "GEOMETRY";
+}
+
+std::string readSource(const std::string& path) {
+    std::string source;
+    std::ifstream file;
+    file.exceptions(std::ifstream::failbit | std::ifstream::badbit);
+    try {
+        file.open(path);
+        std::stringstream text;
+        text << file.rdbuf();
+        file.close();
+        source = text.str();
+    } catch (const std::ios_base::failure&) {
+        std::cout << "ERROR::SHADER::FILE_NOT_SUCCESSFULLY_READ" << std::endl;
+    }
+    return source;
+}
+
+}  // namespace
+
+Shader buildShader(const std::string& vertexPath, const std::string& fragmentPath,
+                   const std::string& geometryPath) {
+    Shader shader;
+    shader.id = glCreateProgram();
+    const GLuint vertex = compileStage(shader, vertexPath, "Vertex");
+    const GLuint fragment = compileStage(shader, fragmentPath, "Fragment");
+    GLuint geometry = 0;
+    if (!geometryPath.empty()) geometry = compileStage(shader, geometryPath, "Geometry");
+    glLinkProgram(shader.id);
+    checkBuildStatus(shader.id, "PROGRAM");
+    // NOTE: the stages stay attached; the driver frees them with the program.
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    if (geometry != 0) glDeleteShader(geometry);
+    return shader;
+}
+
+GLuint compileStage(const Shader& shader, const std::string& path, const std::string& stageLabel) {
+    const std::string source = readSource(path);
+    const char* text = source.c_str();
+    const GLuint stage = glCreateShader(stageType(stageLabel));
+    glShaderSource(stage, 1, &text, nullptr);
+    glCompileShader(stage);
+    checkBuildStatus(stage, messageLabel(stageLabel));
+    glAttachShader(shader.id, stage);
+    return stage;
+}
+
+void checkBuildStatus(GLuint object, const std::string& messageLabel) {
+    GLint status = 0;
+    GLchar infoLog[1024] = {};
+    const char* closingRule = "\n -- --------------------------------------------------- -- ";
+    if (messageLabel == "PROGRAM") {
+        glGetProgramiv(object, GL_LINK_STATUS, &status);
+        if (status == 0) {
+            glGetProgramInfoLog(object, 1024, nullptr, infoLog);
+            std::cout << "ERROR::PROGRAM_LINKING_ERROR of type: " << messageLabel << "\n"
+                      << infoLog << closingRule << std::endl;
+        }
+    } else {
+        glGetShaderiv(object, GL_COMPILE_STATUS, &status);
+        if (status == 0) {
+            glGetShaderInfoLog(object, 1024, nullptr, infoLog);
+            std::cout << "ERROR::SHADER_COMPILATION_ERROR of type: " << messageLabel << "\n"
+                      << infoLog << closingRule << std::endl;
+        }
+    }
+}
+
+void activate(const Shader& shader) { glUseProgram(shader.id); }
+
+void setUniformInt(const Shader& shader, const std::string& name, int value) {
+    glUniform1i(glGetUniformLocation(shader.id, name.c_str()), value);
+}
+
+void setUniformFloat(const Shader& shader, const std::string& name, float value) {
+    glUniform1f(glGetUniformLocation(shader.id, name.c_str()), value);
+}
+
+void setUniformVec3(const Shader& shader, const std::string& name, const glm::vec3& value) {
+    glUniform3f(glGetUniformLocation(shader.id, name.c_str()), value.x, value.y, value.z);
+}
+
+void setUniformMat4(const Shader& shader, const std::string& name, const glm::mat4& value) {
+    glUniformMatrix4fv(glGetUniformLocation(shader.id, name.c_str()), 1, GL_FALSE,
+                       glm::value_ptr(value));
+}

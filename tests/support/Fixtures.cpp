@@ -1,0 +1,38 @@
+#include "Fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+ScratchDir::ScratchDir() {
+    std::string pattern = (fs::temp_directory_path() / "vantorrick-test-XXXXXX").string();
+    path = mkdtemp(pattern.data());
+    previous = fs::current_path().string();
+    fs::current_path(path);
+}
+
+ScratchDir::~ScratchDir() {
+    fs::current_path(previous);
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+void writeFile(const std::string& path, const std::string& contents) {
+    fs::path file(path);
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out << contents;
+}
+
+std::string captureStdout(const std::function<void()>& body) {
+    std::cout.flush();
+    ::testing::internal::CaptureStdout();
+    body();
+    std::cout.flush();
+    return ::testing::internal::GetCapturedStdout();
+}

@@ -1,0 +1,22 @@
+// Small helpers for tests that write their own fixture files and read the console.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// A fresh scratch folder under the system temp folder, removed with its contents at the end of
+// the scope; the working directory is moved into it and back.
+struct ScratchDir {
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    std::string path;
+    std::string previous;
+};
+
+// Writes text (or bytes) to a file relative to the working directory, making parent folders.
+void writeFile(const std::string& path, const std::string& contents);
+
+// Runs body and returns everything it wrote to standard output.
+std::string captureStdout(const std::function<void()>& body);

@@ -1,0 +1,52 @@
+// The test main: one hidden OpenGL 3.3 core window per suite process, loaded through glad the same
+// way the demo loads its entry points.
+#include "GlTestEnvironment.h"
+
+#include <glad/gl.h>
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+GLFWwindow* sharedWindow = nullptr;
+
+class GlEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (!glfwInit()) {
+            std::fprintf(stderr, "tests need an X display (run them under xvfb-run)\n");
+            std::exit(2);
+        }
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+        glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+        glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+        sharedWindow = glfwCreateWindow(1280, 960, "Vantorrick tests", nullptr, nullptr);
+        if (sharedWindow == nullptr) {
+            std::fprintf(stderr, "tests could not create a 3.3 core context\n");
+            std::exit(2);
+        }
+        glfwMakeContextCurrent(sharedWindow);
+        if (gladLoadGL(glfwGetProcAddress) == 0) {
+            std::fprintf(stderr, "tests could not load the GL entry points\n");
+            std::exit(2);
+        }
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+    }
+
+    void TearDown() override { glfwTerminate(); }
+};
+
+}  // namespace
+
+GLFWwindow* testWindow() { return sharedWindow; }
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new GlEnvironment);
+    return RUN_ALL_TESTS();
+}
