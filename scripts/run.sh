@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The run command: installs what is missing, builds, and starts the demo from its runtime folder.
+# Without a display it plays the demo on Xvfb for a while, saves screenshots of the tour into
+# build/screenshots/, closes it with Escape and reports its exit status.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$here/scripts/setup.sh"
+build="${VANTORRICK_BUILD_DIR:-$here/build}"
+runDir="$build/run"
+
+if [ -n "${DISPLAY:-}" ] && xdotool getdisplaygeometry >/dev/null 2>&1; then
+  cd "$runDir"
+  set +e
+  ./vantorrick
+  status=$?
+  echo "vantorrick exited with status $status"
+  exit "$status"
+fi
+
+if [ -z "${VANTORRICK_HEADLESS:-}" ]; then
+  export VANTORRICK_HEADLESS=1
+  echo "run: no display; playing the demo on Xvfb"
+  exec xvfb-run -a -s "-screen 0 1280x960x24 -nolisten tcp" bash "$0" "$@"
+fi
+
+export LIBGL_ALWAYS_SOFTWARE=1
+shots="$build/screenshots"
+rm -rf "$shots"
+mkdir -p "$shots"
+(cd "$runDir" && exec ./vantorrick) &
+pid=$!
+window=$(timeout 120 xdotool search --sync --name '^Vantorrick$' | head -n 1)
+for i in 1 2 3 4 5 6; do
+  sleep 5
+  import -window root "$shots/screenshot-$i.png"
+  echo "run: saved $shots/screenshot-$i.png"
+done
+xdotool windowfocus "$window" 2>/dev/null || true
+xdotool key Escape
+set +e
+wait "$pid"
+status=$?
+echo "vantorrick exited with status $status; screenshots are in $shots"
+exit "$status"

@@ -1,0 +1,34 @@
+# Sourced by the end-to-end scripts: re-runs the calling script on a private Xvfb server (so the
+# demo's window, focus and screenshots belong to this test alone), and small helpers for the demo.
+
+if [ -z "${VANTORRICK_E2E_XVFB:-}" ]; then
+  export VANTORRICK_E2E_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" bash "$0" "$@"
+fi
+
+export LIBGL_ALWAYS_SOFTWARE=1
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts the demo from the runtime folder $1 with its standard output in $2; sets demoPid, windowId.
+start_demo() {
+  local runDir=$1 out=$2
+  (cd "$runDir" && exec ./vantorrick >"$out" 2>&1) &
+  demoPid=$!
+  windowId=$(timeout 120 xdotool search --sync --name '^Vantorrick$' | head -n 1) ||
+    fail "no window named Vantorrick appeared"
+  xdotool windowfocus --sync "$windowId" 2>/dev/null || xdotool windowfocus "$windowId"
+}
+
+# Holds a key down for $2 seconds (frames take hundreds of milliseconds here).
+hold_key() {
+  xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; sleep 0.3
+}
+
+# Waits up to $1 seconds for the demo to end; prints its exit status.
+wait_demo() {
+  local limit=$1 waited=0
+  while kill -0 "$demoPid" 2>/dev/null && [ "$waited" -lt "$limit" ]; do sleep 1; waited=$((waited + 1)); done
+  if kill -0 "$demoPid" 2>/dev/null; then kill -9 "$demoPid"; fail "the demo did not end within ${limit}s"; fi
+  wait "$demoPid"
+}
