@@ -1,0 +1,35 @@
+#version 330 core
+// Polished-metal figure: the view ray reflected about the surface normal looks up the live
+// environment cube map, which the capture stores in the conventional face orientation while
+// reflecting. A Schlick Fresnel term with a steel-like base reflectance tints the mirror at
+// normal incidence and turns it to a full white mirror at grazing angles. Inputs: "cameraPos",
+// "cubemap" (unit 2).
+layout (location = 0) out vec4 FragColor;
+layout (location = 1) out vec4 BrightColor;
+
+in vec3 worldPos;
+in vec3 worldNormal;
+
+uniform vec3 cameraPos;
+uniform samplerCube cubemap;
+
+const vec3 kMetalBaseReflectance = vec3(0.78, 0.80, 0.84);
+const float kFresnelPower = 5.0;
+const vec3 kLuminanceWeights = vec3(0.2126, 0.7152, 0.0722);
+const float kBloomThreshold = 1.0;
+
+void main()
+{
+    vec3 incident = normalize(worldPos - cameraPos);
+    vec3 normal = normalize(worldNormal);
+    vec3 reflected = reflect(incident, normal);
+
+    float cosTheta = clamp(dot(-incident, normal), 0.0, 1.0);
+    vec3 fresnel = kMetalBaseReflectance
+                 + (vec3(1.0) - kMetalBaseReflectance) * pow(1.0 - cosTheta, kFresnelPower);
+    vec3 colour = texture(cubemap, reflected).rgb * fresnel;
+
+    FragColor = vec4(colour, 1.0);
+    float brightness = dot(colour, kLuminanceWeights);
+    BrightColor = brightness > kBloomThreshold ? vec4(colour, 1.0) : vec4(0.0, 0.0, 0.0, 1.0);
+}

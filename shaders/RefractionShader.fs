@@ -1,0 +1,74 @@
+#version 330 core
+// Glass figure: the view ray refracted with "ratio" (the ratio of refractive indices, air over
+// glass) looks up the live environment cube map, once per colour channel with slightly different
+// indices (dispersion), mixed with the reflected ray by Schlick's Fresnel term; a channel whose
+// refraction is total takes the reflection instead. Inputs: "cameraPos", "ratio", "cubemap"
+// (unit 2).
+//
+// While refracting, the capture turns every face by 180 degrees about its viewing direction, so
+// a face's texel for direction d holds the room seen along d with the two minor components
+// negated. lookupRoom undoes the turn (keeps the major axis, negates the other two) so the glass
+// shows one coherent, upright room. It also keeps the lookup half a texel inside the face:
+// seamless cube filtering would otherwise blend in the neighbouring face's texels, which after
+// the turn come from the far side of that face and would draw lines along the cube's edges.
+layout (location = 0) out vec4 FragColor;
+layout (location = 1) out vec4 BrightColor;
+
+in vec3 worldPos;
+in vec3 worldNormal;
+
+uniform vec3 cameraPos;
+uniform float ratio;
+uniform samplerCube cubemap;
+
+// Per-channel scale of (index - 1): red bends least, blue most, as in crown glass (exaggerated
+// so the fringes read on screen). An index of 1 stays perfectly clear in every channel.
+const vec3 kDispersion = vec3(0.96, 1.0, 1.045);
+const float kFresnelPower = 5.0;
+const vec3 kGlassTint = vec3(0.96, 0.985, 1.0);
+const vec3 kLuminanceWeights = vec3(0.2126, 0.7152, 0.0722);
+const float kBloomThreshold = 1.0;
+
+vec3 lookupRoom(vec3 direction)
+{
+    vec3 a = abs(direction);
+    float major = max(a.x, max(a.y, a.z));
+    float limit = major * (1.0 - 1.0 / float(textureSize(cubemap, 0).x));
+    vec3 turned;
+    if (a.x >= a.y && a.x >= a.z) {
+        turned = vec3(direction.x, -clamp(direction.y, -limit, limit), -clamp(direction.z, -limit, limit));
+    } else if (a.y >= a.z) {
+        turned = vec3(-clamp(direction.x, -limit, limit), direction.y, -clamp(direction.z, -limit, limit));
+    } else {
+        turned = vec3(-clamp(direction.x, -limit, limit), -clamp(direction.y, -limit, limit), direction.z);
+    }
+    return texture(cubemap, turned).rgb;
+}
+
+void main()
+{
+    vec3 incident = normalize(worldPos - cameraPos);
+    vec3 normal = normalize(worldNormal);
+    vec3 reflected = lookupRoom(reflect(incident, normal));
+
+    float index = 1.0 / ratio;
+    vec3 channelIndex = vec3(1.0) + (index - 1.0) * kDispersion;
+    vec3 refractedRed = refract(incident, normal, 1.0 / channelIndex.r);
+    vec3 refractedGreen = refract(incident, normal, 1.0 / channelIndex.g);
+    vec3 refractedBlue = refract(incident, normal, 1.0 / channelIndex.b);
+    // refract() returns the zero vector on total internal reflection.
+    vec3 transmitted = vec3(
+        dot(refractedRed, refractedRed) > 0.0 ? lookupRoom(refractedRed).r : reflected.r,
+        dot(refractedGreen, refractedGreen) > 0.0 ? lookupRoom(refractedGreen).g : reflected.g,
+        dot(refractedBlue, refractedBlue) > 0.0 ? lookupRoom(refractedBlue).b : reflected.b);
+
+    float f0 = (index - 1.0) / (index + 1.0);
+    f0 *= f0;
+    float cosTheta = clamp(dot(-incident, normal), 0.0, 1.0);
+    float fresnel = f0 + (1.0 - f0) * pow(1.0 - cosTheta, kFresnelPower);
+    vec3 colour = mix(transmitted * kGlassTint, reflected, fresnel);
+
+    FragColor = vec4(colour, 1.0);
+    float brightness = dot(colour, kLuminanceWeights);
+    BrightColor = brightness > kBloomThreshold ? vec4(colour, 1.0) : vec4(0.0, 0.0, 0.0, 1.0);
+}
