@@ -1,0 +1,90 @@
+// Image files to GL textures through stb_image: material textures with mipmaps and the sky's
+// cube map. A name is always returned, so a missing image leaves an empty texture that samples
+// black instead of stopping the import.
+#include "Textures.h"
+
+#include <stb_image.h>
+
+#include <iostream>
+
+namespace {
+
+// The pixel data format of a decoded image; stb_image gives 1 to 4 channels.
+GLenum formatForChannels(int channels) {
+    switch (channels) {
+        case 1: return GL_RED;
+        case 2: return GL_RG;
+        case 4: return GL_RGBA;
+        default: return GL_RGB;
+    }
+}
+
+// NOTE: stb_image rows are tightly packed, while GL assumes rows padded to 4 bytes by default;
+// rows of three- or one-channel images of many widths would be read skewed and past the end.
+// The alignment is set to 1 for the upload and put back afterwards.
+void uploadImage(GLenum target, GLint internalFormat, int width, int height, int channels,
+                 const unsigned char* pixels) {
+    GLint previousAlignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(target, 0, internalFormat, width, height, 0, formatForChannels(channels),
+                 GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
+}
+
+}  // namespace
+
+GLuint loadTexture2D(const std::string& path, const std::string& directory) {
+    const std::string fileName = directory + "/" + path;
+
+    GLuint name = 0;
+    glGenTextures(1, &name);
+
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(fileName.c_str(), &width, &height, &channels, 0);
+    if (pixels != nullptr) {
+        const GLint format = static_cast<GLint>(formatForChannels(channels));
+        glBindTexture(GL_TEXTURE_2D, name);
+        uploadImage(GL_TEXTURE_2D, format, width, height, channels, pixels);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        stbi_image_free(pixels);
+    } else {
+        std::cout << "Texture failed to load at path: " << path << std::endl;
+        stbi_image_free(pixels);
+    }
+    return name;
+}
+
+GLuint loadCubemapFaces(const std::vector<std::string>& facePaths) {
+    glActiveTexture(GL_TEXTURE1);
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, name);
+
+    // A cube has six faces; further entries would name no face target.
+    const std::size_t faceCount = facePaths.size() < 6 ? facePaths.size() : 6;
+    for (std::size_t i = 0; i < faceCount; ++i) {
+        int width = 0;
+        int height = 0;
+        int channels = 0;
+        unsigned char* pixels = stbi_load(facePaths[i].c_str(), &width, &height, &channels, 0);
+        if (pixels == nullptr) continue;  // the face stays empty; the sky samples black
+        // Every face keeps the RGB internal format so the cube stays complete; the data format
+        // follows the file so that no face is read past the end of its pixels.
+        uploadImage(GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(i), GL_RGB, width,
+                    height, channels, pixels);
+        stbi_image_free(pixels);
+    }
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+    return name;
+}
