@@ -1,0 +1,124 @@
+// The keyboard: polled once per frame, no key events. Q, F, C and Escape work in both modes; the
+// movement, recording, R toggle and tuning keys only in free flight. Recorded keyframes are
+// printed as C++ source in the form of the built-in tour's tables, ready to paste.
+#include "Controls.h"
+
+#include "Camera.h"
+#include "FrameState.h"
+
+#include <GLFW/glfw3.h>
+
+#include <cstdio>
+#include <cstddef>
+#include <iostream>
+
+KeyStateQuery keyState = glfwGetKey;
+
+bool playToggleLatch = false;
+bool reflectToggleLatch = false;
+std::vector<glm::vec3> recordedPositions;
+std::vector<float> recordedYaws;
+std::vector<float> recordedPitches;
+
+namespace {
+
+constexpr float kCenterStep = 0.1f;
+constexpr float kIndexStep = 0.01f;
+
+bool isDown(GLFWwindow* window, int key) { return keyState(window, key) == GLFW_PRESS; }
+
+// Angles in the stream's default form (-90 prints as -90), each followed by "f".
+void printAngles(const char* name, const std::vector<float>& angles) {
+    std::cout << "std::vector<float> " << name << " = {";
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        std::cout << (i == 0 ? "" : ", ") << angles[i] << "f";
+    }
+    std::cout << "};" << std::endl;
+}
+
+// An empty recording prints four empty lists rather than reading a keyframe that is not there.
+void printRecordedPath() {
+    std::cout << "std::vector<glm::vec3> positions = {";
+    for (std::size_t i = 0; i < recordedPositions.size(); ++i) {
+        if (i > 0) std::cout << "," << std::endl;
+        std::cout << "glm::vec3" << formatVec3(recordedPositions[i]);
+    }
+    std::cout << "};" << std::endl;
+    printAngles("yaws", recordedYaws);
+    printAngles("pitches", recordedPitches);
+    std::cout << "std::vector<float> durations = {";
+    for (std::size_t i = 0; i < recordedPositions.size(); ++i) {
+        std::cout << (i == 0 ? "2.0f" : ", 2.0f");
+    }
+    std::cout << "};" << std::endl;
+}
+
+void stepCenter(GLFWwindow* window, int key, float& component) {
+    if (!isDown(window, key)) return;
+    component += isDown(window, GLFW_KEY_LEFT_SHIFT) ? -kCenterStep : kCenterStep;
+    std::cout << "center: " << formatVec3(frameState.captureCenter) << std::endl;
+}
+
+void printRatio() {
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", frameState.refractiveIndex);
+    std::cout << "ratio: " << text << std::endl;
+}
+
+}  // namespace
+
+void processInput(GLFWwindow* window) {
+    if (isDown(window, GLFW_KEY_F)) {
+        frameState.showFps = !frameState.showFps;
+        frameState.fpsWindowStart = glfwGetTime();
+    }
+    if (isDown(window, GLFW_KEY_Q) && !playToggleLatch) {
+        frameState.playCameraPath = !frameState.playCameraPath;
+        playToggleLatch = true;
+    }
+    // C shares Q's latch, so it is inert while a Q press is held.
+    if (isDown(window, GLFW_KEY_C) && !playToggleLatch) {
+        frameState.animateLightColor = !frameState.animateLightColor;
+    }
+    if (!isDown(window, GLFW_KEY_Q)) playToggleLatch = false;
+    if (isDown(window, GLFW_KEY_ESCAPE)) glfwSetWindowShouldClose(window, GLFW_TRUE);
+
+    if (frameState.playCameraPath) return;
+
+    if (isDown(window, GLFW_KEY_W)) move(camera, CameraMovement::Forward, frameState.frameTime);
+    if (isDown(window, GLFW_KEY_S)) move(camera, CameraMovement::Backward, frameState.frameTime);
+    if (isDown(window, GLFW_KEY_A)) move(camera, CameraMovement::Left, frameState.frameTime);
+    if (isDown(window, GLFW_KEY_D)) move(camera, CameraMovement::Right, frameState.frameTime);
+
+    if (isDown(window, GLFW_KEY_DELETE)) {
+        recordedPositions.push_back(camera.position);
+        recordedYaws.push_back(camera.yaw);
+        recordedPitches.push_back(camera.pitch);
+    }
+    if (isDown(window, GLFW_KEY_ENTER)) printRecordedPath();
+
+    if (isDown(window, GLFW_KEY_R) && !reflectToggleLatch) {
+        frameState.useReflection = !frameState.useReflection;
+        reflectToggleLatch = true;
+    }
+    if (!isDown(window, GLFW_KEY_R)) reflectToggleLatch = false;
+
+    stepCenter(window, GLFW_KEY_Y, frameState.captureCenter.y);
+    stepCenter(window, GLFW_KEY_X, frameState.captureCenter.x);
+    stepCenter(window, GLFW_KEY_Z, frameState.captureCenter.z);
+
+    if (isDown(window, GLFW_KEY_UP)) {
+        frameState.refractiveIndex += kIndexStep;
+        printRatio();
+    }
+    if (isDown(window, GLFW_KEY_DOWN)) {
+        frameState.refractiveIndex -= kIndexStep;
+        printRatio();
+    }
+}
+
+std::string formatVec3(const glm::vec3& v) {
+    char text[160];
+    std::snprintf(text, sizeof text, "(%ff,%ff,%ff)", v.x, v.y, v.z);
+    return text;
+}
