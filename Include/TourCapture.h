@@ -1,0 +1,29 @@
+// Renders the demo's real frame at a chosen time of the camera tour, deterministically, and reads
+// it back: the capture tool, the golden-frame tests and the benchmark all go through here.
+#pragma once
+
+#include "Demo.h"
+
+#include <string>
+#include <vector>
+
+struct FrameImage {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;  // top row first, three bytes per pixel
+};
+
+// One frame rendered and presented, so that the program state is that of a running demo (the lit
+// pass leaves "useNormalMapping" on, which the next frame's capture inherits).
+void renderWarmUpFrame(Demo& demo);
+
+// Sets the clock to tourTime and plays the tour from its start up to that path time (flags flip as
+// in a running demo), in steps of at most one second.
+void poseAtTourTime(double tourTime);
+
+// poseAtTourTime, then the whole frame, read back from the window's back buffer (not presented).
+FrameImage renderTourFrame(Demo& demo, double tourTime, const PassHook& afterPass = nullptr);
+
+FrameImage readWindowImage(int width, int height);
+FrameImage downscale(const FrameImage& image, int factor);
+bool writePng(const std::string& path, const FrameImage& image);

@@ -1,0 +1,200 @@
+// vantorrick-capture: renders the demo's real frame at chosen times of the camera tour and writes
+// them as PNG (or, with ffmpeg installed, a stretch of the tour as a video). Run it from the runtime
+// folder, like the demo; without a display it runs itself on Xvfb.
+//
+//   vantorrick-capture --out DIR T...                  DIR/tour-<T>.png for each tour time T (s)
+//   vantorrick-capture --video FILE.mp4 --fps N [--from S] [--seconds D]
+#include "Demo.h"
+#include "TourCapture.h"
+
+#include <GLFW/glfw3.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr double kLongestTourTime = 86400.0;
+
+const char* kUsage =
+    "usage: vantorrick-capture --out DIR T...\n"
+    "       vantorrick-capture --video FILE.mp4 --fps N [--from S] [--seconds D]\n"
+    "Renders the demo's frame at tour times T (seconds, 0 to 86400) from the runtime folder.\n";
+
+struct Options {
+    std::string outDir;
+    std::vector<std::string> times;
+    std::string videoFile;
+    double fps = 0.0;
+    double from = 0.0;
+    double seconds = 10.0;
+};
+
+bool parseTime(const std::string& text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && std::isfinite(value) && value >= 0.0 &&
+           value <= kLongestTourTime;
+}
+
+bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        auto number = [&](double& into) {
+            std::string text;
+            if (!value(text)) return false;
+            if (!parseTime(text, into)) {
+                error = "not a number in range for " + arg + ": " + text;
+                return false;
+            }
+            return true;
+        };
+        if (arg == "--out") {
+            if (!value(options.outDir)) return false;
+        } else if (arg == "--video") {
+            if (!value(options.videoFile)) return false;
+        } else if (arg == "--fps") {
+            if (!number(options.fps)) return false;
+        } else if (arg == "--from") {
+            if (!number(options.from)) return false;
+        } else if (arg == "--seconds") {
+            if (!number(options.seconds)) return false;
+        } else if (arg == "-h" || arg == "--help") {
+            error = "";
+            return false;
+        } else if (!arg.empty() && arg[0] == '-' && arg.size() > 1 && !std::isdigit(arg[1])) {
+            error = "unknown option " + arg;
+            return false;
+        } else {
+            double t = 0.0;
+            if (!parseTime(arg, t)) {
+                error = "not a tour time in seconds (0 to 86400): " + arg;
+                return false;
+            }
+            options.times.push_back(arg);
+        }
+    }
+    const bool stills = !options.outDir.empty() && !options.times.empty();
+    const bool video = !options.videoFile.empty() && options.fps > 0.0;
+    if (stills == video) {
+        error = "give either --out DIR with tour times, or --video FILE with --fps N";
+        return false;
+    }
+    return true;
+}
+
+// Runs this same command on a private Xvfb server when there is no display.
+int rerunOnXvfb(int argc, char** argv) {
+    std::vector<char*> args = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
+                               const_cast<char*>("-s"),
+                               const_cast<char*>("-screen 0 1280x960x24 -nolisten tcp")};
+    for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
+    args.push_back(nullptr);
+    setenv("VANTORRICK_CAPTURE_XVFB", "1", 1);
+    execvp("xvfb-run", args.data());
+    std::cerr << "vantorrick-capture: no display, and xvfb-run could not be started\n";
+    return 1;
+}
+
+int writeStills(Demo& demo, const Options& options) {
+    std::error_code error;
+    std::filesystem::create_directories(options.outDir, error);
+    for (const std::string& text : options.times) {
+        const FrameImage image = renderTourFrame(demo, std::strtod(text.c_str(), nullptr));
+        presentFrame(demo);
+        const std::string path = options.outDir + "/tour-" + text + ".png";
+        if (!writePng(path, image)) {
+            std::cerr << "vantorrick-capture: could not write " << path << "\n";
+            return 1;
+        }
+        std::cout << "wrote " << path << std::endl;
+    }
+    return 0;
+}
+
+// Frames follow one another as in the running demo, each one 1/fps of a second later.
+int writeVideo(Demo& demo, const Options& options) {
+    int toEncoder[2];
+    if (pipe(toEncoder) != 0) return 1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toEncoder[0], STDIN_FILENO);
+    posix_spawn_file_actions_addclose(&actions, toEncoder[1]);
+    const std::string rate = std::to_string(options.fps);
+    std::vector<const char*> args = {"ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo",
+                                     "-pix_fmt", "rgb24", "-s", "1280x960", "-r", rate.c_str(),
+                                     "-i", "-", "-pix_fmt", "yuv420p", options.videoFile.c_str(),
+                                     nullptr};
+    pid_t encoder = 0;
+    const int spawned = posix_spawnp(&encoder, "ffmpeg", &actions, nullptr,
+                                     const_cast<char* const*>(args.data()), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(toEncoder[0]);
+    if (spawned != 0) {
+        close(toEncoder[1]);
+        std::cerr << "vantorrick-capture: --video needs ffmpeg (apt-get install ffmpeg)\n";
+        return 1;
+    }
+    FILE* stream = fdopen(toEncoder[1], "wb");
+    const int frames = static_cast<int>(std::lround(options.seconds * options.fps));
+    poseAtTourTime(options.from);
+    for (int i = 0; i < frames; ++i) {
+        glfwSetTime(options.from + i / options.fps);
+        renderFrame(demo);
+        const FrameImage image = readWindowImage(1280, 960);
+        presentFrame(demo);
+        if (std::fwrite(image.rgb.data(), 1, image.rgb.size(), stream) != image.rgb.size()) break;
+    }
+    std::fclose(stream);
+    int status = 0;
+    waitpid(encoder, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::cerr << "vantorrick-capture: ffmpeg failed on " << options.videoFile << "\n";
+        return 1;
+    }
+    std::cout << "wrote " << options.videoFile << " (" << frames << " frames)" << std::endl;
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    std::string error;
+    if (!parseOptions(argc, argv, options, error)) {
+        if (!error.empty()) std::cerr << "vantorrick-capture: " << error << "\n";
+        std::cerr << kUsage;
+        return 2;
+    }
+    const char* display = std::getenv("DISPLAY");
+    if ((display == nullptr || *display == '\0') && std::getenv("VANTORRICK_CAPTURE_XVFB") == nullptr)
+        return rerunOnXvfb(argc, argv);
+
+    Demo demo;
+    if (!openWindow(demo, false)) return 1;
+    loadDemo(demo);
+    renderWarmUpFrame(demo);
+    const int status = options.videoFile.empty() ? writeStills(demo, options) : writeVideo(demo, options);
+    glfwTerminate();
+    return status;
+}
