@@ -1,0 +1,136 @@
+// The live environment probe: every frame the room, its furniture, the man and the sky are drawn
+// six times from the capture centre into a 300x300 cube map that the mirror and glass figure
+// samples on unit 2.
+//
+// The face frames come from pitch and yaw through the fly camera's formulas with a world up of
+// (0, -1, 0) while reflecting (the usual cube-map face orientation) and (0, 1, 0) while refracting
+// (every face turned by 180 degrees about its viewing direction; the refraction shader undoes the
+// turn). At +-Y the front is parallel to the world up; the float cosine of 90 degrees is a tiny
+// negative number, not zero, and that keeps the cross product from degenerating. The arithmetic
+// therefore has to stay in single precision.
+#include "EnvironmentCapture.h"
+
+#include "Camera.h"
+#include "FrameState.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+
+namespace {
+
+struct FaceAngles {
+    float pitch;
+    float yaw;
+};
+
+// In cube-map face order: +X, -X, +Y, -Y, +Z, -Z.
+constexpr FaceAngles kFaceAngles[6] = {
+    {0.0f, 0.0f}, {0.0f, 180.0f}, {90.0f, -90.0f}, {-90.0f, -90.0f}, {0.0f, 90.0f}, {0.0f, -90.0f},
+};
+
+constexpr GLsizei kSkyCubeVertexCount = 36;
+
+}  // namespace
+
+void createEnvironmentProbe(EnvironmentProbe& probe) {
+    probe.size = 300;
+    probe.textureUnit = 2;
+
+    glActiveTexture(GL_TEXTURE0 + probe.textureUnit);
+    glGenTextures(1, &probe.cubemap);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, probe.cubemap);
+    for (GLenum i = 0; i < 6; ++i) {
+        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, 0, GL_RGB, probe.size, probe.size, 0,
+                     GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    }
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+
+    glGenFramebuffers(1, &probe.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, probe.framebuffer);
+    glDrawBuffer(GL_COLOR_ATTACHMENT0);
+
+    glGenRenderbuffers(1, &probe.depthRenderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, probe.depthRenderbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, probe.size, probe.size);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                              probe.depthRenderbuffer);
+}
+
+void captureEnvironment(const EnvironmentProbe& probe, const glm::vec3& centre,
+                        const Shader& litShader, const ModelList& sceneObjects,
+                        PointLightTargets targets, const Shader& skyboxShader, Skybox skybox) {
+    // One value for all six faces, so a toggle never leaves the cube half turned.
+    const bool flip = frameState.useReflection;
+
+    FaceCamera faceCamera;
+    faceCamera.position = centre;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, probe.framebuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, probe.depthRenderbuffer);
+    glViewport(0, 0, probe.size, probe.size);
+
+    for (GLenum i = 0; i < 6; ++i) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + i,
+                               probe.cubemap, 0);
+        faceCamera.pitch = kFaceAngles[i].pitch;
+        faceCamera.yaw = kFaceAngles[i].yaw;
+        faceCamera.projection = glm::perspective(faceCamera.fov * kDegreesToRadians,
+                                                 faceCamera.aspect, faceCamera.near, faceCamera.far);
+        updateFaceView(faceCamera, flip);
+
+        // NOTE: the white clear colour stays in force for the rest of the frame's clears.
+        glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        renderCaptureFace(litShader, sceneObjects, targets, faceCamera.view, faceCamera.projection,
+                          skyboxShader, skybox, centre);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void updateFaceView(FaceCamera& faceCamera, bool flip) {
+    const glm::vec3 worldUp(0.0f, flip ? -1.0f : 1.0f, 0.0f);
+    const float p = faceCamera.pitch * kDegreesToRadians;
+    const float y = faceCamera.yaw * kDegreesToRadians;
+    const glm::vec3 front =
+        glm::normalize(glm::vec3(std::cos(y) * std::cos(p), std::sin(p), std::sin(y) * std::cos(p)));
+    const glm::vec3 right = glm::normalize(glm::cross(front, worldUp));
+    const glm::vec3 up = glm::normalize(glm::cross(right, front));
+    faceCamera.view = glm::lookAt(faceCamera.position, faceCamera.position + front, up);
+}
+
+void renderCaptureFace(const Shader& litShader, const ModelList& sceneObjects,
+                       const PointLightTargets& targets, const glm::mat4& view,
+                       const glm::mat4& projection, const Shader& skyboxShader,
+                       const Skybox& skybox, const glm::vec3& eye) {
+    // "useNormalMapping" is left as the lit scene pass set it last.
+    activate(litShader);
+    setUniformMat4(litShader, "projection", projection);
+    setUniformMat4(litShader, "view", view);
+    setUniformVec3(litShader, "lightPos", targets.lightPos);
+    setUniformVec3(litShader, "viewPos", eye);
+    setUniformVec3(litShader, "lightColor", targets.lightColor);
+    setUniformFloat(litShader, "farPlane", targets.farPlane);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, targets.depthCubemap);
+    setUniformInt(litShader, "depthMap", 0);
+    drawModels(litShader, sceneObjects);
+
+    // The full view, translation included: the sky cube is so large that the few units between
+    // the capture centre and the origin do not show.
+    glDepthFunc(GL_LEQUAL);
+    activate(skyboxShader);
+    setUniformMat4(skyboxShader, "view", view);
+    setUniformMat4(skyboxShader, "projection", projection);
+    glBindVertexArray(skybox.vao);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, skybox.cubemap);
+    glDrawArrays(GL_TRIANGLES, 0, kSkyCubeVertexCount);
+    glBindVertexArray(0);
+    glDepthFunc(GL_LESS);
+}
