@@ -42,7 +42,8 @@ using PassHook = std::function<void(const char* pass)>;
 // culling. On failure prints the reason and returns false; the demo then exits with -1.
 bool openWindow(Demo& demo, bool visible = true);
 // Start-up steps 9 to 19: programs, models, placement, targets, sky, samplers, probe, path, FPS.
-void loadDemo(Demo& demo);
+// afterStep is called with "programs", "models", "sky" and "targets" as those steps finish.
+void loadDemo(Demo& demo, const PassHook& afterStep = nullptr);
 // Frame steps 1 to 20: everything up to presenting.
 void renderFrame(Demo& demo, const PassHook& afterPass = nullptr);
 // Frame steps 21 and 22: swap, swap interval 0, event polling; true when the window should close.

@@ -71,17 +71,23 @@ bool openWindow(Demo& demo, bool visible) {
     return true;
 }
 
-void loadDemo(Demo& demo) {
+void loadDemo(Demo& demo, const PassHook& afterStep) {
+    auto stepDone = [&](const char* step) {
+        if (afterStep) afterStep(step);
+    };
     demo.programs = buildPrograms();
+    stepDone("programs");
     importScene(demo.scene);
     placeScene(demo.scene);
     demo.lists = sceneLists(demo.scene);
+    stepDone("models");
 
     demo.targets = PointLightTargets{};
     initDepthCubemap(demo.targets);
 
     initSkyboxCube(demo.skybox);
     loadSkyboxCubemap(demo.skybox);
+    stepDone("sky");
 
     activate(demo.programs.SkyboxShader);
     setUniformInt(demo.programs.SkyboxShader, "skybox", 1);
@@ -98,6 +104,7 @@ void loadDemo(Demo& demo) {
 
     initHdrTarget(demo.targets);
     initPingPongTargets(demo.targets);
+    stepDone("targets");
 }
 
 int runDemo() {
