@@ -1,0 +1,184 @@
+#version 330 core
+// Lit scene: one point light with Blinn-Phong shading (Lambert diffuse from the diffuse map, a
+// normalised highlight scaled by the one-channel specular map), a windowed inverse-square falloff
+// that reaches zero at "farPlane", soft shadows from the depth cube map and a faint ambient so
+// shadows stay readable. Output 0 is the scene, output 1 its bright parts (soft-knee threshold).
+//
+// Shadows: "depthMap" holds distance from the light / "farPlane" (PointLightShader) and has
+// compare mode on, so it is read through samplerCubeShadow: every tap is a hardware 2x2 filtered
+// comparison. Taps lie on a disk perpendicular to the light direction whose radius grows with the
+// distance (a constant penumbra angle), rotated per pixel by interleaved gradient noise. Each
+// tap's reference distance follows the receiver's plane, and the position is pushed out along
+// the geometric normal by a texel, so slopes need only a small bias: no acne, and contact
+// shadows under furniture stay closed. Four outer taps decide fully lit or fully shadowed pixels
+// alone; only penumbra pixels pay for all twelve.
+//
+// Inputs: "texture_diffuse", "texture_specular", "texture_normal" (material maps), "depthMap"
+// (unit 0), "lightPos", "lightColor", "viewPos", "farPlane", "useNormalMapping" (1: tangent-space
+// normal map, 0: vertex normal).
+in VertexOut {
+    vec3 worldPos;
+    vec3 normal;
+    vec2 texCoords;
+    vec3 tangent;
+    float handedness;
+} fs_in;
+
+layout (location = 0) out vec4 FragColor;
+layout (location = 1) out vec4 BrightColor;
+
+uniform sampler2D texture_diffuse;
+uniform sampler2D texture_specular;
+uniform sampler2D texture_normal;
+uniform samplerCubeShadow depthMap;
+uniform vec3 lightPos;
+uniform vec3 lightColor;
+uniform vec3 viewPos;
+uniform float farPlane;
+uniform int useNormalMapping;
+
+const float kPi = 3.14159265;
+const float kLightIntensity = 24.0;      // radiance scale of a white light at 1 m
+const float kFalloffCore = 0.1;          // keeps 1/d^2 finite next to the light (m^2)
+const float kAmbient = 0.05;
+const float kShininess = 64.0;
+const float kTerminatorSharpness = 8.0;  // fades light over the last few degrees of the terminator
+const float kMaxRadiance = 1000.0;       // far below the half-float limit: no infinities
+const float kBloomThreshold = 1.0;       // must match BloomShader.fs
+const float kBloomKnee = 0.5;
+
+const float kPenumbraAngle = 0.006;      // shadow disk radius per metre from the light
+const float kNormalOffsetTexels = 1.0;
+const float kDepthBiasTexels = 1.0;
+const float kSlopeBiasTexels = 1.0;
+const float kMaxSlope = 6.0;             // tangent of the steepest slope the bias follows
+const int kOuterTaps = 4;
+const int kShadowTaps = 12;
+const vec2 kShadowDisk[kShadowTaps] = vec2[](
+    vec2(0.8927, 0.3249), vec2(-0.3249, 0.8927), vec2(-0.8927, -0.3249), vec2(0.3249, -0.8927),
+    vec2(0.2030, 0.0628), vec2(-0.3327, 0.1573), vec2(0.1796, -0.4399), vec2(0.1949, 0.5273),
+    vec2(-0.5669, -0.2916), vec2(0.6799, -0.1856), vec2(-0.4087, 0.6481), vec2(-0.1465, -0.8099));
+
+vec3 safeNormalize(vec3 v, vec3 fallback)
+{
+    float lengthSquared = dot(v, v);
+    return lengthSquared > 1e-12 ? v * inversesqrt(lengthSquared) : fallback;
+}
+
+// Close polynomial fit of the sRGB decode: material images are stored sRGB-encoded.
+vec3 srgbToLinear(vec3 c)
+{
+    return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878);
+}
+
+float gradientNoise(vec2 pixel)
+{
+    return fract(52.9829189 * fract(dot(pixel, vec2(0.06711056, 0.00583715))));
+}
+
+// Tangent-space normal map through a Gram-Schmidt re-orthogonalised frame; the vertex normal
+// where the mesh has no usable tangent.
+vec3 mappedNormal(vec3 normal, vec2 uv)
+{
+    vec3 tangent = fs_in.tangent - normal * dot(normal, fs_in.tangent);
+    float tangentSquared = dot(tangent, tangent);
+    if (tangentSquared < 1e-12) return normal;
+    tangent *= inversesqrt(tangentSquared);
+    vec3 bitangent = cross(normal, tangent) * (fs_in.handedness < 0.0 ? -1.0 : 1.0);
+    vec3 m = texture(texture_normal, uv).rgb * 2.0 - 1.0;
+    return safeNormalize(tangent * m.x + bitangent * m.y + normal * m.z, normal);
+}
+
+// Zero at and beyond farPlane, with no kink where it gets there.
+float distanceFalloff(float dist)
+{
+    float ratio = dist / farPlane;
+    float ratio2 = ratio * ratio;
+    float window = clamp(1.0 - ratio2 * ratio2, 0.0, 1.0);
+    return window * window / (dist * dist + kFalloffCore);
+}
+
+// Share of the light that reaches worldPos; geoNormal faces the light (cosTheta > 0).
+float shadowVisibility(vec3 worldPos, vec3 geoNormal, float cosTheta)
+{
+    float texel = 2.0 * length(worldPos - lightPos) / float(textureSize(depthMap, 0).x);
+    vec3 fromLight = worldPos + geoNormal * (texel * kNormalOffsetTexels) - lightPos;
+    float dist = length(fromLight);
+    vec3 axis = fromLight / dist;
+
+    // Orthonormal basis around the light direction (Duff et al., branchless).
+    float s = axis.z >= 0.0 ? 1.0 : -1.0;
+    float a = -1.0 / (s + axis.z);
+    float b = axis.x * axis.y * a;
+    vec3 e1 = vec3(1.0 + s * axis.x * axis.x * a, s * b, -s * axis.x);
+    vec3 e2 = vec3(b, s + axis.y * axis.y * a, -axis.y);
+
+    // Receiver plane: distance change per unit of disk offset, capped at grazing angles.
+    vec2 slope = vec2(dot(e1, geoNormal), dot(e2, geoNormal)) / cosTheta;
+    float slopeLength = length(slope);
+    if (slopeLength > kMaxSlope) slope *= kMaxSlope / slopeLength;
+    float bias = texel * (kDepthBiasTexels + kSlopeBiasTexels * min(slopeLength, kMaxSlope));
+
+    float radius = dist * kPenumbraAngle;
+    float angle = 2.0 * kPi * gradientNoise(gl_FragCoord.xy);
+    mat2 rotation = mat2(cos(angle), sin(angle), -sin(angle), cos(angle));
+    float invFar = 1.0 / farPlane;
+
+    float lit = 0.0;
+    for (int i = 0; i < kOuterTaps; ++i) {
+        vec2 offset = rotation * kShadowDisk[i];
+        vec3 direction = fromLight + radius * (offset.x * e1 + offset.y * e2);
+        float reference = (dist + radius * dot(slope, offset) - bias) * invFar;
+        lit += texture(depthMap, vec4(direction, reference));
+    }
+    if (lit == 0.0 || lit == float(kOuterTaps)) return lit / float(kOuterTaps);
+
+    for (int i = kOuterTaps; i < kShadowTaps; ++i) {
+        vec2 offset = rotation * kShadowDisk[i];
+        vec3 direction = fromLight + radius * (offset.x * e1 + offset.y * e2);
+        float reference = (dist + radius * dot(slope, offset) - bias) * invFar;
+        lit += texture(depthMap, vec4(direction, reference));
+    }
+    return lit / float(kShadowTaps);
+}
+
+vec3 brightPart(vec3 colour)
+{
+    float brightness = max(colour.r, max(colour.g, colour.b));
+    float soft = clamp(brightness - kBloomThreshold + kBloomKnee, 0.0, 2.0 * kBloomKnee);
+    soft = soft * soft / (4.0 * kBloomKnee);
+    float share = max(soft, brightness - kBloomThreshold) / max(brightness, 1e-4);
+    return colour * share;
+}
+
+void main()
+{
+    vec2 uv = fs_in.texCoords;
+    vec3 albedo = srgbToLinear(texture(texture_diffuse, uv).rgb);
+    vec3 geoNormal = safeNormalize(fs_in.normal, vec3(0.0, 1.0, 0.0));
+    vec3 normal = useNormalMapping == 1 ? mappedNormal(geoNormal, uv) : geoNormal;
+
+    vec3 toLight = lightPos - fs_in.worldPos;
+    float dist = length(toLight);
+    vec3 lightDir = toLight / max(dist, 1e-4);
+    float geoCos = dot(geoNormal, lightDir);
+    float nDotL = dot(normal, lightDir);
+
+    vec3 radiance = kAmbient * lightColor * albedo;
+    if (geoCos > 0.0 && nDotL > 0.0 && dist < farPlane) {
+        float visibility = shadowVisibility(fs_in.worldPos, geoNormal, geoCos);
+        if (visibility > 0.0) {
+            vec3 viewDir = safeNormalize(viewPos - fs_in.worldPos, geoNormal);
+            vec3 halfway = safeNormalize(lightDir + viewDir, normal);
+            float specularStrength = texture(texture_specular, uv).r;
+            float highlight = (kShininess + 8.0) / (8.0 * kPi) *
+                              pow(max(dot(normal, halfway), 0.0), kShininess);
+            float arriving = kLightIntensity * distanceFalloff(dist) * nDotL * visibility *
+                             min(geoCos * kTerminatorSharpness, 1.0);
+            radiance += lightColor * arriving * (albedo / kPi + specularStrength * highlight);
+        }
+    }
+    radiance = clamp(radiance, 0.0, kMaxRadiance);
+    FragColor = vec4(radiance, 1.0);
+    BrightColor = vec4(brightPart(radiance), 1.0);
+}

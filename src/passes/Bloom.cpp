@@ -1,0 +1,71 @@
+// Bloom and tone mapping: ten alternating blur steps carry the bright parts between the two
+// ping-pong targets, then one full-screen composite brings the HDR scene and the blurred bright
+// parts to the window. Both draw the one full-screen quad, made on first use.
+#include "Bloom.h"
+
+GLuint quadVao = 0;
+GLuint quadVbo = 0;
+
+namespace {
+
+constexpr int kBlurSteps = 10;
+constexpr GLint kImageUnit = 10;  // blur input, and the composite's scene
+constexpr GLint kBloomUnit = 11;
+
+// x, y, z, u, v: a counter-clockwise strip, so culling keeps it.
+constexpr float kQuadVertices[20] = {
+    -1.0f, 1.0f,  0.0f, 0.0f, 1.0f,  -1.0f, -1.0f, 0.0f, 0.0f, 0.0f,
+    1.0f,  1.0f,  0.0f, 1.0f, 1.0f,  1.0f,  -1.0f, 0.0f, 1.0f, 0.0f,
+};
+
+}  // namespace
+
+void blurBrightParts(const Shader& shader, PointLightTargets targets, bool& horizontal,
+                     bool& firstIteration) {
+    activate(shader);
+    for (int step = 0; step < kBlurSteps; ++step) {
+        glBindFramebuffer(GL_FRAMEBUFFER, targets.pingpongFbos[horizontal ? 1 : 0]);
+        setUniformInt(shader, "horizontal", horizontal ? 1 : 0);
+        setUniformInt(shader, "image", kImageUnit);
+        glActiveTexture(GL_TEXTURE0 + kImageUnit);
+        // Each step reads what the step before wrote; the first reads the HDR bright parts.
+        glBindTexture(GL_TEXTURE_2D, firstIteration ? targets.colorBuffers[1]
+                                                    : targets.pingpongColorBuffers[horizontal ? 0 : 1]);
+        renderQuad();
+        horizontal = !horizontal;
+        firstIteration = false;
+    }
+}
+
+void composeBloom(const Shader& shader, PointLightTargets targets, bool horizontal,
+                  float exposure) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    activate(shader);
+    setUniformInt(shader, "scene", kImageUnit);
+    setUniformInt(shader, "bloomBlur", kBloomUnit);
+    glActiveTexture(GL_TEXTURE0 + kImageUnit);
+    glBindTexture(GL_TEXTURE_2D, targets.colorBuffers[0]);
+    glActiveTexture(GL_TEXTURE0 + kBloomUnit);
+    glBindTexture(GL_TEXTURE_2D, targets.pingpongColorBuffers[horizontal ? 0 : 1]);
+    setUniformInt(shader, "bloom", 1);
+    setUniformFloat(shader, "exposure", exposure);
+    renderQuad();
+}
+
+void renderQuad() {
+    if (quadVao == 0) {
+        glGenVertexArrays(1, &quadVao);
+        glGenBuffers(1, &quadVbo);
+        glBindVertexArray(quadVao);
+        glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
+        glBufferData(GL_ARRAY_BUFFER, sizeof(kQuadVertices), kQuadVertices, GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float),
+                              reinterpret_cast<void*>(3 * sizeof(float)));
+    }
+    glBindVertexArray(quadVao);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(0);
+}

@@ -1,0 +1,30 @@
+// The room as the viewer sees it: every model lit by the point light and shadowed through the
+// depth cube map, into the HDR target the frame loop has bound. Furniture is drawn with its
+// vertex normals, the room and the man with their normal maps.
+#include "LitScenePass.h"
+
+#include "Camera.h"
+
+void renderLitScene(const Shader& shader, const glm::mat4& view, const glm::mat4& projection,
+                    PointLightTargets targets, const ModelList& plainModels,
+                    const ModelList& normalMappedModels) {
+    glViewport(0, 0, kHdrWidth, kHdrHeight);
+    // NOTE: the clear colour is whatever is in force; in the frame, the capture's opaque white.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    activate(shader);
+    setUniformMat4(shader, "projection", projection);
+    setUniformMat4(shader, "view", view);
+    setUniformVec3(shader, "lightPos", targets.lightPos);
+    setUniformVec3(shader, "viewPos", camera.position);
+    setUniformVec3(shader, "lightColor", targets.lightColor);
+    setUniformFloat(shader, "farPlane", targets.farPlane);
+
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, targets.depthCubemap);
+    setUniformInt(shader, "depthMap", 0);
+
+    setUniformInt(shader, "useNormalMapping", 0);
+    drawModels(shader, plainModels);
+    setUniformInt(shader, "useNormalMapping", 1);
+    drawModels(shader, normalMappedModels);
+}
