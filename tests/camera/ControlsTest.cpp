@@ -1,0 +1,287 @@
+// The keyboard through a scripted key-state query: toggles and their latches, the keys that only
+// work in free flight, the tuning echoes and the recorded-path printout, byte for byte.
+#include "SavedGlobals.h"
+#include "Fixtures.h"
+#include "GlTestEnvironment.h"
+
+#include <GLFW/glfw3.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Keys = std::set<int>;
+
+Keys heldKeys;
+
+int scriptedKeyState(GLFWwindow*, int key) { return heldKeys.count(key) ? GLFW_PRESS : GLFW_RELEASE; }
+
+class ControlsTest : public SavedGlobals {
+protected:
+    void SetUp() override {
+        EXPECT_EQ(&glfwGetKey, keyState) << "the demo reads keys through glfwGetKey";
+        keyState = scriptedKeyState;
+        heldKeys.clear();
+        recordedPositions.clear();
+        recordedYaws.clear();
+        recordedPitches.clear();
+    }
+
+    // One frame's keyboard handling with exactly these keys down; returns what it printed.
+    static std::string frame(const Keys& keys) {
+        heldKeys = keys;
+        return captureStdout([] { processInput(testWindow()); });
+    }
+
+    static void freeFlight() {
+        frameState.playCameraPath = false;
+        frameState.frameTime = 0.016f;
+    }
+};
+
+struct ToggleCase {
+    const char* name;
+    bool playing;
+    bool FrameState::*flag;
+    std::vector<Keys> frames;
+    std::vector<bool> expected;  // the flag after each frame
+};
+
+TEST_F(ControlsTest, TogglesFollowTheirLatches) {
+    const std::vector<ToggleCase> cases = {
+        {"Q tapped over several frames flips once", true, &FrameState::playCameraPath,
+         {{GLFW_KEY_Q}, {GLFW_KEY_Q}, {GLFW_KEY_Q}, {}, {GLFW_KEY_Q}, {GLFW_KEY_Q}},
+         {false, false, false, false, true, true}},
+        {"R held flips once until released", false, &FrameState::useReflection,
+         {{GLFW_KEY_R}, {GLFW_KEY_R}, {GLFW_KEY_R}, {}, {GLFW_KEY_R}},
+         {false, false, false, false, true}},
+        {"F flips every frame held", true, &FrameState::showFps,
+         {{GLFW_KEY_F}, {GLFW_KEY_F}, {GLFW_KEY_F}, {}},
+         {true, false, true, true}},
+        {"F works in free flight too", false, &FrameState::showFps, {{GLFW_KEY_F}}, {true}},
+        {"C flips every frame held", true, &FrameState::animateLightColor,
+         {{GLFW_KEY_C}, {GLFW_KEY_C}, {GLFW_KEY_C}, {}},
+         {false, true, false, false}},
+        {"C is blocked while the Q latch is set, including the frame Q is released", true,
+         &FrameState::animateLightColor,
+         {{GLFW_KEY_Q, GLFW_KEY_C}, {GLFW_KEY_Q, GLFW_KEY_C}, {GLFW_KEY_C}, {GLFW_KEY_C}},
+         {true, true, true, false}},
+        {"R does nothing while the path plays", true, &FrameState::useReflection,
+         {{GLFW_KEY_R}, {}, {GLFW_KEY_R}},
+         {true, true, true}},
+    };
+    for (const ToggleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        frameState = FrameState{};
+        frameState.playCameraPath = c.playing;
+        playToggleLatch = false;
+        reflectToggleLatch = false;
+        for (std::size_t i = 0; i < c.frames.size(); ++i) {
+            EXPECT_EQ("", frame(c.frames[i]));
+            EXPECT_EQ(c.expected[i], frameState.*c.flag) << "after frame " << i;
+        }
+    }
+}
+
+TEST_F(ControlsTest, FRestartsTheFpsWindowAtTheCurrentClock) {
+    glfwSetTime(250.0);
+    frame({GLFW_KEY_F});
+    EXPECT_GE(frameState.fpsWindowStart, 250.0);
+    EXPECT_LT(frameState.fpsWindowStart, 260.0);
+    const double restarted = frameState.fpsWindowStart;
+    frame({});
+    EXPECT_EQ(restarted, frameState.fpsWindowStart);
+}
+
+TEST_F(ControlsTest, EscapeMarksTheWindowToCloseInBothModes) {
+    for (bool playing : {true, false}) {
+        SCOPED_TRACE(playing ? "playing" : "free flight");
+        frameState.playCameraPath = playing;
+        glfwSetWindowShouldClose(testWindow(), GLFW_FALSE);
+        frame({});
+        EXPECT_FALSE(glfwWindowShouldClose(testWindow()));
+        frame({GLFW_KEY_ESCAPE});
+        EXPECT_TRUE(glfwWindowShouldClose(testWindow()));
+    }
+    glfwSetWindowShouldClose(testWindow(), GLFW_FALSE);
+}
+
+TEST_F(ControlsTest, WhilePlayingTheFreeFlightKeysDoNothing) {
+    const Keys ignored = {GLFW_KEY_W,     GLFW_KEY_S,     GLFW_KEY_A,     GLFW_KEY_D,
+                          GLFW_KEY_DELETE, GLFW_KEY_ENTER, GLFW_KEY_R,     GLFW_KEY_X,
+                          GLFW_KEY_Y,     GLFW_KEY_Z,     GLFW_KEY_UP,    GLFW_KEY_DOWN,
+                          GLFW_KEY_LEFT_SHIFT};
+    frameState.frameTime = 0.1f;
+    const Camera before = camera;
+    for (int key : ignored) {
+        SCOPED_TRACE(testing::Message() << "key " << key);
+        EXPECT_EQ("", frame({key}));
+    }
+    EXPECT_EQ("", frame(ignored));
+    expectVec3Near(before.position, camera.position, 0.0f);
+    EXPECT_TRUE(recordedPositions.empty());
+    EXPECT_TRUE(frameState.useReflection);
+    expectVec3Near(glm::vec3(0.0f, -3.5f, 3.0f), frameState.captureCenter, 0.0f);
+    EXPECT_EQ(1.54f, frameState.refractiveIndex);
+    EXPECT_TRUE(frameState.playCameraPath);
+}
+
+struct MoveKeysCase {
+    const char* name;
+    Keys keys;
+    glm::vec3 expected;
+};
+
+TEST_F(ControlsTest, MovementKeysFlyTheCameraByTheFrameTime) {
+    const std::vector<MoveKeysCase> cases = {
+        {"W forward", {GLFW_KEY_W}, {0.0f, 0.0f, 2.92f}},
+        {"S backward", {GLFW_KEY_S}, {0.0f, 0.0f, 3.08f}},
+        {"A left", {GLFW_KEY_A}, {-0.08f, 0.0f, 3.0f}},
+        {"D right", {GLFW_KEY_D}, {0.08f, 0.0f, 3.0f}},
+        {"W and S cancel", {GLFW_KEY_W, GLFW_KEY_S}, {0.0f, 0.0f, 3.0f}},
+        {"W and D move diagonally", {GLFW_KEY_W, GLFW_KEY_D}, {0.08f, 0.0f, 2.92f}},
+    };
+    for (const MoveKeysCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera = Camera{};
+        updateVectors(camera);
+        freeFlight();
+        EXPECT_EQ("", frame(c.keys));
+        expectVec3Near(c.expected, camera.position, 1e-6f);
+    }
+}
+
+struct EchoCase {
+    const char* name;
+    Keys keys;
+    std::string output;
+};
+
+TEST_F(ControlsTest, TuningKeysEchoTheNewValue) {
+    const std::vector<EchoCase> cases = {
+        {"Y", {GLFW_KEY_Y}, "center: (0.000000f,-3.400000f,3.000000f)\n"},
+        {"Left Shift + Y", {GLFW_KEY_LEFT_SHIFT, GLFW_KEY_Y}, "center: (0.000000f,-3.600000f,3.000000f)\n"},
+        {"Right Shift does not negate", {GLFW_KEY_RIGHT_SHIFT, GLFW_KEY_Y},
+         "center: (0.000000f,-3.400000f,3.000000f)\n"},
+        {"X", {GLFW_KEY_X}, "center: (0.100000f,-3.500000f,3.000000f)\n"},
+        {"Left Shift + Z", {GLFW_KEY_LEFT_SHIFT, GLFW_KEY_Z}, "center: (0.000000f,-3.500000f,2.900000f)\n"},
+        {"X and Y together print the Y line first", {GLFW_KEY_X, GLFW_KEY_Y},
+         "center: (0.000000f,-3.400000f,3.000000f)\n"
+         "center: (0.100000f,-3.400000f,3.000000f)\n"},
+        {"X, Y and Z with Left Shift", {GLFW_KEY_LEFT_SHIFT, GLFW_KEY_X, GLFW_KEY_Y, GLFW_KEY_Z},
+         "center: (0.000000f,-3.600000f,3.000000f)\n"
+         "center: (-0.100000f,-3.600000f,3.000000f)\n"
+         "center: (-0.100000f,-3.600000f,2.900000f)\n"},
+        {"Up", {GLFW_KEY_UP}, "ratio: 1.550000\n"},
+        {"Down", {GLFW_KEY_DOWN}, "ratio: 1.530000\n"},
+        {"Up and Down together", {GLFW_KEY_UP, GLFW_KEY_DOWN}, "ratio: 1.550000\nratio: 1.540000\n"},
+    };
+    for (const EchoCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        frameState = FrameState{};
+        freeFlight();
+        EXPECT_EQ(c.output, frame(c.keys));
+    }
+}
+
+TEST_F(ControlsTest, TuningKeysStepOncePerFrameHeld) {
+    freeFlight();
+    EXPECT_EQ("center: (0.000000f,-3.400000f,3.000000f)\n", frame({GLFW_KEY_Y}));
+    EXPECT_EQ("center: (0.000000f,-3.300000f,3.000000f)\n", frame({GLFW_KEY_Y}));
+    EXPECT_EQ("ratio: 1.550000\n", frame({GLFW_KEY_UP}));
+    EXPECT_EQ("ratio: 1.560000\n", frame({GLFW_KEY_UP}));
+    EXPECT_NEAR(1.56f, frameState.refractiveIndex, 1e-6f);
+}
+
+struct Keyframe {
+    glm::vec3 position;
+    float yaw;
+    float pitch;
+};
+
+struct PrintoutCase {
+    const char* name;
+    std::vector<Keyframe> keyframes;
+    std::string output;
+};
+
+TEST_F(ControlsTest, EnterPrintsTheRecordedPathAsSource) {
+    const std::vector<PrintoutCase> cases = {
+        {"no keyframe prints empty lists", {},
+         "std::vector<glm::vec3> positions = {};\n"
+         "std::vector<float> yaws = {};\n"
+         "std::vector<float> pitches = {};\n"
+         "std::vector<float> durations = {};\n"},
+        {"one keyframe", {{{0.0f, 0.0f, 3.0f}, -90.0f, 0.0f}},
+         "std::vector<glm::vec3> positions = {glm::vec3(0.000000f,0.000000f,3.000000f)};\n"
+         "std::vector<float> yaws = {-90f};\n"
+         "std::vector<float> pitches = {0f};\n"
+         "std::vector<float> durations = {2.0f};\n"},
+        {"three keyframes",
+         {{{0.0f, 0.0f, 3.0f}, -90.0f, 0.0f},
+          {{1.5f, -3.25f, 0.125f}, -267.17599f, 0.5f},
+          {{-2.34939f, -3.5f, 1.75f}, -539.751f, 13.0085f}},
+         "std::vector<glm::vec3> positions = {glm::vec3(0.000000f,0.000000f,3.000000f),\n"
+         "glm::vec3(1.500000f,-3.250000f,0.125000f),\n"
+         "glm::vec3(-2.349390f,-3.500000f,1.750000f)};\n"
+         "std::vector<float> yaws = {-90f, -267.176f, -539.751f};\n"
+         "std::vector<float> pitches = {0f, 0.5f, 13.0085f};\n"
+         "std::vector<float> durations = {2.0f, 2.0f, 2.0f};\n"},
+    };
+    for (const PrintoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        recordedPositions.clear();
+        recordedYaws.clear();
+        recordedPitches.clear();
+        freeFlight();
+        for (const Keyframe& k : c.keyframes) {
+            camera.position = k.position;
+            camera.yaw = k.yaw;
+            camera.pitch = k.pitch;
+            EXPECT_EQ("", frame({GLFW_KEY_DELETE}));
+        }
+        EXPECT_EQ(c.output, frame({GLFW_KEY_ENTER}));
+        EXPECT_EQ(c.output, frame({GLFW_KEY_ENTER})) << "Enter prints the whole path every frame held";
+    }
+}
+
+TEST_F(ControlsTest, DeleteRecordsOneKeyframePerFrameBeforeEnterPrints) {
+    freeFlight();
+    for (int i = 0; i < 5; ++i) frame({GLFW_KEY_DELETE});
+    ASSERT_EQ(5u, recordedPositions.size());
+    ASSERT_EQ(5u, recordedYaws.size());
+    ASSERT_EQ(5u, recordedPitches.size());
+    for (std::size_t i = 0; i < 5; ++i) {
+        expectVec3Near(glm::vec3(0.0f, 0.0f, 3.0f), recordedPositions[i], 0.0f);
+        EXPECT_EQ(-90.0f, recordedYaws[i]);
+        EXPECT_EQ(0.0f, recordedPitches[i]);
+    }
+
+    recordedPositions.clear();
+    recordedYaws.clear();
+    recordedPitches.clear();
+    EXPECT_EQ("std::vector<glm::vec3> positions = {glm::vec3(0.000000f,0.000000f,3.000000f)};\n"
+              "std::vector<float> yaws = {-90f};\n"
+              "std::vector<float> pitches = {0f};\n"
+              "std::vector<float> durations = {2.0f};\n",
+              frame({GLFW_KEY_DELETE, GLFW_KEY_ENTER}));
+}
+
+struct FormatCase {
+    glm::vec3 v;
+    std::string text;
+};
+
+TEST_F(ControlsTest, FormatVec3WritesSixFixedDecimalsWithAnFSuffix) {
+    const std::vector<FormatCase> cases = {
+        {{0.0f, -3.5f, 3.0f}, "(0.000000f,-3.500000f,3.000000f)"},
+        {{0.008151f, -3.507677f, -0.396739f}, "(0.008151f,-3.507677f,-0.396739f)"},
+        {{1e-7f, 123456.5f, -2.0000004f}, "(0.000000f,123456.500000f,-2.000000f)"},
+        {{1e20f, 0.0f, 0.0f}, "(100000002004087734272.000000f,0.000000f,0.000000f)"},
+    };
+    for (const FormatCase& c : cases) EXPECT_EQ(c.text, formatVec3(c.v));
+}
+
+}  // namespace
