@@ -25,7 +25,6 @@ uniform samplerCube cubemap;
 // so the fringes read on screen). An index of 1 stays perfectly clear in every channel.
 const vec3 kDispersion = vec3(0.96, 1.0, 1.045);
 const float kFresnelPower = 5.0;
-const vec3 kGlassTint = vec3(0.96, 0.985, 1.0);
 const vec3 kLuminanceWeights = vec3(0.2126, 0.7152, 0.0722);
 const float kBloomThreshold = 1.0;
 
@@ -66,7 +65,7 @@ void main()
     f0 *= f0;
     float cosTheta = clamp(dot(-incident, normal), 0.0, 1.0);
     float fresnel = f0 + (1.0 - f0) * pow(1.0 - cosTheta, kFresnelPower);
-    vec3 colour = mix(transmitted * kGlassTint, reflected, fresnel);
+    vec3 colour = mix(transmitted, reflected, fresnel);
 
     FragColor = vec4(colour, 1.0);
     float brightness = dot(colour, kLuminanceWeights);

@@ -1,0 +1,158 @@
+// Small fixtures of the probe suite (see ProbeFixtures.h).
+#include "ProbeFixtures.h"
+
+#include "Mesh.h"
+
+#include <array>
+#include <cmath>
+
+glm::vec3 directionColour(const glm::vec3& d) { return (glm::normalize(d) + glm::vec3(1.0f)) * 0.5f; }
+
+glm::vec3 faceDirection(int face, float s, float t) {
+    const float sc = 2.0f * s - 1.0f;
+    const float tc = 2.0f * t - 1.0f;
+    switch (face) {
+        case 0: return {1.0f, -tc, -sc};
+        case 1: return {-1.0f, -tc, sc};
+        case 2: return {sc, 1.0f, tc};
+        case 3: return {sc, -1.0f, -tc};
+        case 4: return {sc, -tc, 1.0f};
+        default: return {-sc, -tc, -1.0f};
+    }
+}
+
+GLuint makeDirectionCubemap(int faceSize) {
+    glActiveTexture(GL_TEXTURE1);
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    std::vector<unsigned char> pixels(static_cast<size_t>(faceSize * faceSize * 3));
+    for (int face = 0; face < 6; ++face) {
+        for (int row = 0; row < faceSize; ++row) {
+            for (int column = 0; column < faceSize; ++column) {
+                const glm::vec3 colour = directionColour(
+                    faceDirection(face, (column + 0.5f) / faceSize, (row + 0.5f) / faceSize));
+                for (int c = 0; c < 3; ++c) {
+                    pixels[static_cast<size_t>((row * faceSize + column) * 3 + c)] =
+                        static_cast<unsigned char>(std::lround(colour[c] * 255.0f));
+                }
+            }
+        }
+        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face), 0, GL_RGB8,
+                     faceSize, faceSize, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
+SmallTarget makeSmallTarget(int width, int height, GLint internalFormat, int colourCount) {
+    SmallTarget target;
+    target.width = width;
+    target.height = height;
+    glGenFramebuffers(1, &target.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    const GLenum drawBuffers[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+    for (int i = 0; i < colourCount; ++i) {
+        glGenTextures(1, &target.colour[i]);
+        glBindTexture(GL_TEXTURE_2D, target.colour[i]);
+        glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, GL_RGBA, GL_FLOAT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, drawBuffers[i], GL_TEXTURE_2D, target.colour[i], 0);
+    }
+    glDrawBuffers(colourCount, drawBuffers);
+    glGenRenderbuffers(1, &target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    return target;
+}
+
+void bindAndClear(const SmallTarget& target, const glm::vec4& clearColour) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    glViewport(0, 0, target.width, target.height);
+    glClearColor(clearColour.r, clearColour.g, clearColour.b, clearColour.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+std::vector<glm::vec3> readAttachment(const SmallTarget& target, int attachment) {
+    std::vector<glm::vec3> pixels(static_cast<size_t>(target.width * target.height));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.fbo);
+    glReadBuffer(GL_COLOR_ATTACHMENT0 + static_cast<GLenum>(attachment));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, target.width, target.height, GL_RGB, GL_FLOAT, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return pixels;
+}
+
+std::vector<glm::vec3> readCubeFace(GLuint cubemap, int face, int size) {
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                           GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face), cubemap, 0);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    std::vector<glm::vec3> pixels(static_cast<size_t>(size * size));
+    glReadPixels(0, 0, size, size, GL_RGB, GL_FLOAT, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    return pixels;
+}
+
+namespace {
+
+Vertex vertex(const glm::vec3& position, const glm::vec3& normal) {
+    Vertex v{};
+    v.position = position;
+    v.normal = normal;
+    return v;
+}
+
+}  // namespace
+
+Model makeSquareModel(float halfEdge, const glm::mat4& placement) {
+    const glm::vec3 n(0.0f, 0.0f, 1.0f);
+    const float h = halfEdge;
+    Model model;
+    model.meshes.push_back(makeMesh({vertex({-h, -h, 0.0f}, n), vertex({h, -h, 0.0f}, n),
+                                     vertex({h, h, 0.0f}, n), vertex({-h, h, 0.0f}, n)},
+                                    {0, 1, 2, 2, 3, 0}, {}));
+    model.modelMatrix = placement;
+    return model;
+}
+
+Model makeCubeModel(const glm::mat4& placement) {
+    std::vector<Vertex> vertices;
+    std::vector<GLuint> indices;
+    // Each face: its outward normal and two in-plane axes u, v with u x v = normal.
+    const std::array<std::array<glm::vec3, 3>, 6> faces = {{
+        {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+        {{{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}},
+        {{{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}},
+        {{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}},
+        {{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}},
+        {{{0, 0, -1}, {0, 1, 0}, {1, 0, 0}}},
+    }};
+    for (const auto& face : faces) {
+        const glm::vec3 n = face[0];
+        const glm::vec3 u = face[1] * 0.5f;
+        const glm::vec3 v = face[2] * 0.5f;
+        const glm::vec3 c = n * 0.5f;
+        const GLuint base = static_cast<GLuint>(vertices.size());
+        vertices.push_back(vertex(c - u - v, n));
+        vertices.push_back(vertex(c + u - v, n));
+        vertices.push_back(vertex(c + u + v, n));
+        vertices.push_back(vertex(c - u + v, n));
+        for (GLuint i : {0u, 1u, 2u, 2u, 3u, 0u}) indices.push_back(base + i);
+    }
+    Model model;
+    model.meshes.push_back(makeMesh(vertices, indices, {}));
+    model.modelMatrix = placement;
+    return model;
+}

@@ -1,0 +1,41 @@
+// Small fixtures of the probe suite: a sky cube map whose every texel encodes its own direction,
+// tiny off-screen targets, quad and cube Models made in code, and read-back helpers.
+#pragma once
+
+#include "Model.h"
+
+#include <glad/gl.h>
+#include <glm/glm.hpp>
+
+#include <vector>
+
+// The colour the direction fixture stores for direction d: (normalize(d) + 1) / 2.
+glm::vec3 directionColour(const glm::vec3& d);
+// The cube-map direction of face i (0..5 for +X..-Z) at texture coordinates (s, t) in [0, 1].
+glm::vec3 faceDirection(int face, float s, float t);
+// A GL_RGB8 cube map with faceSize texels per edge holding directionColour of each texel's
+// direction, created on unit 1 like the real sky.
+GLuint makeDirectionCubemap(int faceSize);
+
+// A framebuffer with colourCount colour attachments of internalFormat and a depth buffer; all
+// colour attachments are drawn to.
+struct SmallTarget {
+    GLuint fbo = 0;
+    GLuint colour[2] = {0, 0};
+    GLuint depth = 0;
+    int width = 0;
+    int height = 0;
+};
+SmallTarget makeSmallTarget(int width, int height, GLint internalFormat, int colourCount);
+// Binds target, sets its viewport and clears colour (to clearColour) and depth.
+void bindAndClear(const SmallTarget& target, const glm::vec4& clearColour);
+
+// RGB floats of the whole attachment, row 0 at the bottom.
+std::vector<glm::vec3> readAttachment(const SmallTarget& target, int attachment);
+// RGB floats of one face of a cube map texture read through a framebuffer, row 0 at t = 0.
+std::vector<glm::vec3> readCubeFace(GLuint cubemap, int face, int size);
+
+// A square of the given half edge in the z = 0 plane, facing +Z, with normals +Z.
+Model makeSquareModel(float halfEdge, const glm::mat4& placement);
+// A unit cube (corners at +-0.5) with outward normals and counter-clockwise outer faces.
+Model makeCubeModel(const glm::mat4& placement);
