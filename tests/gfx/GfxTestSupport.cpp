@@ -1,0 +1,97 @@
+// Fixture helpers shared by the gfx suite.
+#include "GfxTestSupport.h"
+
+#include <stb_image_write.h>
+
+#include <filesystem>
+
+namespace {
+
+void makeParent(const std::string& path) {
+    const std::filesystem::path file(path);
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+}
+
+GLuint compile(GLenum type, const char* source) {
+    const GLuint stage = glCreateShader(type);
+    glShaderSource(stage, 1, &source, nullptr);
+    glCompileShader(stage);
+    return stage;
+}
+
+const char* const kVertexSource = R"(#version 330 core
+layout (location = 0) in vec3 aPos;
+layout (location = 2) in vec2 aTexCoords;
+out vec2 texCoords;
+void main() {
+    texCoords = aTexCoords;
+    gl_Position = vec4(aPos, 1.0);
+}
+)";
+
+const char* const kFragmentSource = R"(#version 330 core
+in vec2 texCoords;
+out vec4 fragColor;
+uniform sampler2D texture_diffuse;
+uniform sampler2D texture_specular;
+void main() {
+    fragColor = vec4(texture(texture_diffuse, texCoords).rgb,
+                     texture(texture_specular, texCoords).r);
+}
+)";
+
+}  // namespace
+
+std::vector<unsigned char> patternPixels(int width, int height, int channels, int seed) {
+    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * channels));
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = static_cast<unsigned char>((i * 37 + static_cast<size_t>(seed) * 11 + 5) % 251);
+    }
+    return pixels;
+}
+
+void writePng(const std::string& path, int width, int height, int channels,
+              const std::vector<unsigned char>& pixels) {
+    makeParent(path);
+    stbi_write_png(path.c_str(), width, height, channels, pixels.data(), width * channels);
+}
+
+void writeJpeg(const std::string& path, int width, int height, int channels,
+               const std::vector<unsigned char>& pixels) {
+    makeParent(path);
+    stbi_write_jpg(path.c_str(), width, height, channels, pixels.data(), 95);
+}
+
+Shader buildSamplerShader() {
+    Shader shader;
+    shader.id = glCreateProgram();
+    const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexSource);
+    const GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentSource);
+    glAttachShader(shader.id, vertex);
+    glAttachShader(shader.id, fragment);
+    glLinkProgram(shader.id);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    return shader;
+}
+
+SmallTarget makeSmallTarget(int width, int height) {
+    SmallTarget target;
+    target.width = width;
+    target.height = height;
+    glGenTextures(1, &target.color);
+    glBindTexture(GL_TEXTURE_2D, target.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &target.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+    glViewport(0, 0, width, height);
+    return target;
+}
+
+std::vector<unsigned char> readPixel(int x, int y) {
+    std::vector<unsigned char> rgba(4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+}
