@@ -25,8 +25,19 @@ uniform samplerCube cubemap;
 // so the fringes read on screen). An index of 1 stays perfectly clear in every channel.
 const vec3 kDispersion = vec3(0.96, 1.0, 1.045);
 const float kFresnelPower = 5.0;
-const vec3 kLuminanceWeights = vec3(0.2126, 0.7152, 0.0722);
 const float kBloomThreshold = 1.0;
+const float kBloomKnee = 0.5;
+
+// Same soft-knee curve as the lit room's: the composite takes this share back out of each pixel
+// before adding the blurred spread, so it must match BloomShader.fs.
+vec3 brightPart(vec3 colour)
+{
+    float brightness = max(colour.r, max(colour.g, colour.b));
+    float soft = clamp(brightness - kBloomThreshold + kBloomKnee, 0.0, 2.0 * kBloomKnee);
+    soft = soft * soft / (4.0 * kBloomKnee);
+    float share = max(soft, brightness - kBloomThreshold) / max(brightness, 1e-4);
+    return colour * share;
+}
 
 vec3 lookupRoom(vec3 direction)
 {
@@ -68,6 +79,5 @@ void main()
     vec3 colour = mix(transmitted, reflected, fresnel);
 
     FragColor = vec4(colour, 1.0);
-    float brightness = dot(colour, kLuminanceWeights);
-    BrightColor = brightness > kBloomThreshold ? vec4(colour, 1.0) : vec4(0.0, 0.0, 0.0, 1.0);
+    BrightColor = vec4(brightPart(colour), 1.0);
 }
