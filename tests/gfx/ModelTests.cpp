@@ -32,7 +32,8 @@ const char* const kTwoObjectsObj =
     "o second\nusemtl b\nf 1/1 2/2 3/3\n";
 
 void writeSolidPng(const std::string& path, int channels, unsigned char value) {
-    writePng(path, 1, 1, channels, std::vector<unsigned char>(static_cast<size_t>(channels), value));
+    const std::vector<unsigned char> pixel(static_cast<size_t>(channels), value);
+    writePng(path, 1, 1, channels, pixel);
 }
 
 GLuint primitivesDrawn(const Model& model, const Shader& shader) {
@@ -323,7 +324,8 @@ TEST(ModelImport, MalformedFilesNeverCrashTheImport) {
         {"negativeIndex.obj", "v 0 0 0\nv 1 0 0\nf -7 1 2\n"},
         {"verticesOnly.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\n"},
         {"linesOnly.obj", "v 0 0 0\nv 1 0 0\nl 1 2\np 1\n"},
-        {"noMaterialFile.obj", "mtllib absent.mtl\nusemtl ghost\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"},
+        {"noMaterialFile.obj",
+         "mtllib absent.mtl\nusemtl ghost\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"},
         {"badTextureLine.obj", "mtllib bad.mtl\nusemtl bad\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"},
         {"junk.fbx", std::string("Kaydara FBX Binary  \x00\x1a\x00\xe8\x1c", 28)},
         {"junk.dae", "<?xml version=\"1.0\"?><COLLADA><library_geometries><geometry>"},
