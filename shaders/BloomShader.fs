@@ -57,5 +57,5 @@ void main()
     }
     vec3 display = linearToSrgb(acesFilmic(colour * exposure));
     display += (gradientNoise(gl_FragCoord.xy) - 0.5) * kDitherAmplitude;
-    FragColor = vec4(display, 1.0);
+    FragColor = vec4(clamp(display, 0.0, 1.0), 1.0);
 }
