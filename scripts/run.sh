@@ -36,8 +36,11 @@ for i in 1 2 3 4 5 6; do
   import -window root "$shots/screenshot-$i.png"
   echo "run: saved $shots/screenshot-$i.png"
 done
+# The demo polls its keys once per frame, so the key is held for a few frames.
 xdotool windowfocus "$window" 2>/dev/null || true
-xdotool key Escape
+xdotool keydown Escape
+sleep 2
+xdotool keyup Escape
 set +e
 wait "$pid"
 status=$?

@@ -5,15 +5,12 @@ set -u
 runDir=$(cd "$1" && pwd)
 source "$(dirname "$0")/support/xvfb.sh"
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
 start_demo "$runDir" "$scratch/out.txt"
 geometry=$(xdotool getwindowgeometry "$windowId" | grep Geometry | awk '{print $2}')
 [ "$geometry" = "1280x960" ] || fail "window geometry is $geometry, expected 1280x960"
 sleep 3
 import -window root "$scratch/shot.png" || fail "no screenshot"
-xdotool key Escape
+hold_key Escape 2
 set +e
 wait_demo 120
 status=$?

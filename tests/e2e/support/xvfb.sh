@@ -8,6 +8,11 @@ fi
 
 export LIBGL_ALWAYS_SOFTWARE=1
 
+# A scratch folder for the test's files; it and any demo still running go at exit.
+scratch=$(mktemp -d)
+demoPid=""
+trap '[ -n "$demoPid" ] && kill -9 "$demoPid" 2>/dev/null; rm -rf "$scratch"' EXIT
+
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Starts the demo from the runtime folder $1 with its standard output in $2; sets demoPid, windowId.

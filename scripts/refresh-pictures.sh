@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Re-renders every committed picture after an intended visual change: the golden-frame references
+# in tests/golden/reference/ and the README's frames in docs/. Look at them before committing.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$here/scripts/setup.sh"
+build="${VANTORRICK_BUILD_DIR:-$here/build}"
+export LIBGL_ALWAYS_SOFTWARE=1
+
+cd "$build/run"
+VANTORRICK_REFRESH_GOLDEN=1 xvfb-run -a -s "-screen 0 1280x960x24 -nolisten tcp" \
+  ../tests/test_golden --gtest_brief=1
+echo "refreshed $here/tests/golden/reference/"
+
+frames="$build/pictures"
+rm -rf "$frames"
+./vantorrick-capture --out "$frames" 5 20 30 58
+for t in 5 20 30 58; do
+  convert "$frames/tour-$t.png" -resize 640x480 -quality 85 "$here/docs/tour-$t.jpg"
+  echo "refreshed $here/docs/tour-$t.jpg"
+done
