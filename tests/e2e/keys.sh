@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The keyboard in the real window: Q leaves the tour, Y and Shift+Y move the capture centre, Up
+# raises the refractive index, Delete records keyframes that Enter prints as source, F toggles the
+# FPS print, Escape ends the demo with status 0. Keys repeat their action in every frame they are
+# held and a frame takes hundreds of milliseconds here, so line counts vary from run to run: each
+# line is checked exactly for its form and for its value against the line before it.
+set -u
+runDir=$(cd "$1" && pwd)
+source "$(dirname "$0")/support/xvfb.sh"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+out="$scratch/out.txt"
+holdSeconds=2
+
+# The key lines start with the first "center: " line; anything before it is start-up's.
+key_lines() { awk '/^center: /{found=1} found' "$out"; }
+
+start_demo "$runDir" "$out"
+
+# Start-up runs before the first frame, and a key pressed and released before the first event poll
+# is never seen. So: Q, then Y; until Y echoes, the Q was lost to start-up and is tried again.
+# Holding Y for whole seconds means that once frames run, a Q that was seen is followed by echoes.
+ready=0
+for attempt in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
+  hold_key q "$holdSeconds"
+  hold_key y "$holdSeconds"
+  sleep 1
+  if grep -q '^center: ' "$out"; then ready=1; break; fi
+  kill -0 "$demoPid" 2>/dev/null || fail "the demo ended before its first frame"
+done
+[ "$ready" -eq 1 ] || fail "Q then Y never echoed the capture centre"
+
+xdotool keydown shift; sleep 0.5
+hold_key y "$holdSeconds"
+xdotool keyup shift; sleep 0.5
+hold_key Up "$holdSeconds"
+hold_key Delete "$holdSeconds"
+hold_key Return "$holdSeconds"
+fpsFrom=$(key_lines | wc -l)
+hold_key f "$holdSeconds"
+sleep 3
+# Held, not tapped: a press and release within one event poll leave the key up for the next frame.
+hold_key Escape "$holdSeconds"
+set +e
+wait_demo 120
+status=$?
+set -e
+[ "$status" -eq 0 ] || fail "exit status $status after Escape"
+
+key_lines >"$scratch/keys.txt"
+head -n "$fpsFrom" "$scratch/keys.txt" >"$scratch/tuning.txt"
+tail -n +"$((fpsFrom + 1))" "$scratch/keys.txt" >"$scratch/fps.txt"
+
+# Y lines climb by 0.1 from -3.5, Shift+Y lines fall by 0.1, Up lines climb by 0.01 from 1.54;
+# then one or more identical printouts of the recorded path.
+awk -v report="$scratch/report.txt" '
+function bad(why) { print "line " NR ": " why ": " $0 > report; failed = 1; exit 1 }
+function near(a, b) { return (a - b < 1e-5 && b - a < 1e-5) }
+BEGIN {
+  phase = "up-y"; y = -3.5; ratio = 1.54; ups = 0; downs = 0; rises = 0
+  six = "[0-9][0-9][0-9][0-9][0-9][0-9]"  # mawk has no {6}
+  centerLine = "^center: \\(0\\.000000f,-?[0-9]+\\." six "f,3\\.000000f\\)$"
+  ratioLine = "^ratio: [0-9]+\\." six "$"
+}
+phase == "up-y" || phase == "down-y" {
+  if ($0 ~ centerLine) {
+    split($0, parts, ","); value = substr(parts[2], 1, length(parts[2]) - 1) + 0
+    if (phase == "up-y" && near(value, y + 0.1)) { ups++; y = value; next }
+    if (near(value, y - 0.1) && ups > 0) { phase = "down-y"; downs++; y = value; next }
+    bad("capture centre y out of step")
+  }
+  if (phase != "down-y") bad("expected a Shift+Y line")
+  phase = "ratio"
+}
+phase == "ratio" {
+  if ($0 ~ ratioLine) {
+    value = substr($0, 8) + 0
+    if (!near(value, ratio + 0.01)) bad("refractive index out of step")
+    rises++; ratio = value; next
+  }
+  if (rises == 0) bad("expected a ratio line")
+  phase = "path"; blockLines = 0
+}
+phase == "path" {
+  block[++blockLines] = $0
+  if ($0 ~ /^std::vector<float> durations = /) {
+    if (blocks == 0) { first = ""; for (i = 1; i <= blockLines; i++) first = first block[i] "\n" }
+    else { this = ""; for (i = 1; i <= blockLines; i++) this = this block[i] "\n"; if (this != first) bad("printouts differ") }
+    blocks++; lastLines = blockLines; blockLines = 0
+  }
+  next
+}
+END {
+  if (failed) exit 1
+  if (phase != "path" || blocks == 0 || blockLines != 0) { print "no complete path printout" > report; exit 1 }
+  printf "%d %d %d %d %d\n", ups, downs, rises, blocks, lastLines
+  printf "%s", first > (report ".block")
+}' "$scratch/tuning.txt" >"$scratch/counts.txt" || { cat "$scratch/report.txt"; cat "$scratch/keys.txt"; fail "tuning lines"; }
+read -r ups downs rises blocks keyframes <"$scratch/counts.txt"
+keyframes=$((keyframes - 3))
+
+# The printout of k keyframes: the positions over k lines, then one line each for yaws, pitches
+# and durations, k entries apiece. The camera did not move while Delete was held, so every
+# keyframe is the same.
+block="$scratch/report.txt.block"
+position='glm::vec3\((-?[0-9]+\.[0-9]{6}f,){2}-?[0-9]+\.[0-9]{6}f\)'
+angle='-?[0-9.e+-]+f'
+firstPosition=$(head -n 1 "$block" | sed -E "s/^std::vector<glm::vec3> positions = \{($position)(,|\};)$/\1/")
+[[ "$firstPosition" =~ ^$position$ ]] || { cat "$block"; fail "positions line"; }
+expected="$scratch/expected.txt"
+yaw=$(sed -n "$((keyframes + 1))p" "$block" | sed -E "s/^std::vector<float> yaws = \{($angle)(, |\};).*/\1/")
+pitch=$(sed -n "$((keyframes + 2))p" "$block" | sed -E "s/^std::vector<float> pitches = \{($angle)(, |\};).*/\1/")
+[[ "$yaw" =~ ^$angle$ && "$pitch" =~ ^$angle$ ]] || { cat "$block"; fail "angle lines"; }
+{
+  printf 'std::vector<glm::vec3> positions = {%s' "$firstPosition"
+  for ((i = 1; i < keyframes; i++)); do printf ',\n%s' "$firstPosition"; done
+  printf '};\n'
+  for name in yaws pitches durations; do
+    case $name in yaws) value=$yaw ;; pitches) value=$pitch ;; durations) value=2.0f ;; esac
+    printf 'std::vector<float> %s = {%s' "$name" "$value"
+    for ((i = 1; i < keyframes; i++)); do printf ', %s' "$value"; done
+    printf '};\n'
+  done
+} >"$expected"
+cmp -s "$expected" "$block" || { diff "$expected" "$block"; fail "recorded path printout"; }
+[ "$keyframes" -ge 1 ] || fail "Delete recorded nothing"
+
+# F flips the FPS print in every frame it is held: afterwards it is on or off, and all that may
+# follow is FPS lines.
+if [ -s "$scratch/fps.txt" ]; then
+  grep -qvE '^FPS: [0-9]+$' "$scratch/fps.txt" && { cat "$scratch/fps.txt"; fail "after F, only FPS lines"; }
+fi
+
+echo "keys: ok ($ups Y, $downs Shift+Y, $rises Up lines; $keyframes keyframes printed $blocks times;" \
+  "$(wc -l <"$scratch/fps.txt") FPS lines)"
