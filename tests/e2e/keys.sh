@@ -2,46 +2,54 @@
 # The keyboard in the real window: Q leaves the tour, Y and Shift+Y move the capture centre, Up
 # raises the refractive index, Delete records keyframes that Enter prints as source, F toggles the
 # FPS print, Escape ends the demo with status 0. Keys repeat their action in every frame they are
-# held and a frame takes hundreds of milliseconds here, so line counts vary from run to run: each
-# line is checked exactly for its form and for its value against the line before it.
+# held and a frame takes from hundreds of milliseconds to seconds here, so line counts vary from
+# run to run: each line is checked exactly for its form and for its value against the one before.
 set -u
 runDir=$(cd "$1" && pwd)
 source "$(dirname "$0")/support/xvfb.sh"
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 out="$scratch/out.txt"
-holdSeconds=2
 
 # The key lines start with the first "center: " line; anything before it is start-up's.
 key_lines() { awk '/^center: /{found=1} found' "$out"; }
+
+# Holds key $1 down until a new line matching $2 appears (at most $3 seconds; a frame takes up to
+# a few seconds here), then a little longer; fails when nothing appeared.
+hold_until_printed() {
+  local key=$1 pattern=$2 limit=$3 before waited=0
+  before=$(grep -cE "$pattern" "$out")
+  xdotool keydown "$key"
+  while [ "$(grep -cE "$pattern" "$out")" -le "$before" ] && [ "$waited" -lt "$((limit * 2))" ]; do
+    sleep 0.5; waited=$((waited + 1))
+  done
+  sleep 0.5
+  xdotool keyup "$key"; sleep 1
+  [ "$(grep -cE "$pattern" "$out")" -gt "$before" ]
+}
 
 start_demo "$runDir" "$out"
 
 # Start-up runs before the first frame, and a key pressed and released before the first event poll
 # is never seen. So: Q, then Y; until Y echoes, the Q was lost to start-up and is tried again.
-# Holding Y for whole seconds means that once frames run, a Q that was seen is followed by echoes.
 ready=0
-for attempt in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
-  hold_key q "$holdSeconds"
-  hold_key y "$holdSeconds"
-  sleep 1
-  if grep -q '^center: ' "$out"; then ready=1; break; fi
+for attempt in $(seq 1 20); do
+  hold_key q 3
+  if hold_until_printed y '^center: ' 8; then ready=1; break; fi
   kill -0 "$demoPid" 2>/dev/null || fail "the demo ended before its first frame"
 done
 [ "$ready" -eq 1 ] || fail "Q then Y never echoed the capture centre"
 
 xdotool keydown shift; sleep 0.5
-hold_key y "$holdSeconds"
+hold_until_printed y '^center: ' 30 || fail "Shift+Y printed nothing"
 xdotool keyup shift; sleep 0.5
-hold_key Up "$holdSeconds"
-hold_key Delete "$holdSeconds"
-hold_key Return "$holdSeconds"
+hold_until_printed Up '^ratio: ' 30 || fail "Up printed nothing"
+hold_key Delete 6
+hold_until_printed Return '^std::vector<float> durations' 30 || fail "Enter printed nothing"
 fpsFrom=$(key_lines | wc -l)
-hold_key f "$holdSeconds"
-sleep 3
+hold_key f 3
+sleep 4
 # Held, not tapped: a press and release within one event poll leave the key up for the next frame.
-hold_key Escape "$holdSeconds"
+hold_key Escape 3
 set +e
 wait_demo 120
 status=$?
