@@ -44,13 +44,14 @@ vec3 lookupRoom(vec3 direction)
     vec3 a = abs(direction);
     float major = max(a.x, max(a.y, a.z));
     float limit = major * (1.0 - 1.0 / float(textureSize(cubemap, 0).x));
+    vec3 minor = -clamp(direction, -limit, limit);
     vec3 turned;
     if (a.x >= a.y && a.x >= a.z) {
-        turned = vec3(direction.x, -clamp(direction.y, -limit, limit), -clamp(direction.z, -limit, limit));
+        turned = vec3(direction.x, minor.y, minor.z);
     } else if (a.y >= a.z) {
-        turned = vec3(-clamp(direction.x, -limit, limit), direction.y, -clamp(direction.z, -limit, limit));
+        turned = vec3(minor.x, direction.y, minor.z);
     } else {
-        turned = vec3(-clamp(direction.x, -limit, limit), -clamp(direction.y, -limit, limit), direction.z);
+        turned = vec3(minor.x, minor.y, direction.z);
     }
     return texture(cubemap, turned).rgb;
 }

@@ -76,12 +76,12 @@ void captureEnvironment(const EnvironmentProbe& probe, const glm::vec3& centre,
     glViewport(0, 0, probe.size, probe.size);
 
     for (GLenum i = 0; i < 6; ++i) {
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + i,
-                               probe.cubemap, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                               GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, probe.cubemap, 0);
         faceCamera.pitch = kFaceAngles[i].pitch;
         faceCamera.yaw = kFaceAngles[i].yaw;
-        faceCamera.projection = glm::perspective(faceCamera.fov * kDegreesToRadians,
-                                                 faceCamera.aspect, faceCamera.near, faceCamera.far);
+        faceCamera.projection = glm::perspective(
+            faceCamera.fov * kDegreesToRadians, faceCamera.aspect, faceCamera.near, faceCamera.far);
         updateFaceView(faceCamera, flip);
 
         // NOTE: the white clear colour stays in force for the rest of the frame's clears.
@@ -97,8 +97,8 @@ void updateFaceView(FaceCamera& faceCamera, bool flip) {
     const glm::vec3 worldUp(0.0f, flip ? -1.0f : 1.0f, 0.0f);
     const float p = faceCamera.pitch * kDegreesToRadians;
     const float y = faceCamera.yaw * kDegreesToRadians;
-    const glm::vec3 front =
-        glm::normalize(glm::vec3(std::cos(y) * std::cos(p), std::sin(p), std::sin(y) * std::cos(p)));
+    const glm::vec3 front = glm::normalize(
+        glm::vec3(std::cos(y) * std::cos(p), std::sin(p), std::sin(y) * std::cos(p)));
     const glm::vec3 right = glm::normalize(glm::cross(front, worldUp));
     const glm::vec3 up = glm::normalize(glm::cross(right, front));
     faceCamera.view = glm::lookAt(faceCamera.position, faceCamera.position + front, up);

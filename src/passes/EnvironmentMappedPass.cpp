@@ -7,7 +7,8 @@
 
 void renderEnvironmentMapped(EnvironmentProbe probe, const Shader& reflectionShader,
                              const Shader& refractionShader, const glm::mat4& projection,
-                             const glm::mat4& view, const Camera& camera, const Model& mappedModel) {
+                             const glm::mat4& view, const Camera& camera,
+                             const Model& mappedModel) {
     const bool reflecting = frameState.useReflection;
     const Shader& shader = reflecting ? reflectionShader : refractionShader;
     activate(shader);

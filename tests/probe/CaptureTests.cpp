@@ -75,7 +75,8 @@ TEST_F(Capture, FacesShowTheSkyUprightWhenReflectingAndTurnedWhenRefracting) {
 }
 
 TEST_F(Capture, DrawsTheSceneObjectsIntoTheFaceTheyStandIn) {
-    Model cube = makeCubeModel(glm::translate(glm::mat4(1.0f), kCentre + glm::vec3(3.0f, 0.0f, 0.0f)));
+    Model cube =
+        makeCubeModel(glm::translate(glm::mat4(1.0f), kCentre + glm::vec3(3.0f, 0.0f, 0.0f)));
     const ModelList objects{&cube};
     for (const bool reflecting : {true, false}) {
         SCOPED_TRACE(reflecting ? "reflecting" : "refracting");
@@ -83,7 +84,8 @@ TEST_F(Capture, DrawsTheSceneObjectsIntoTheFaceTheyStandIn) {
         captureEnvironment(probe, kCentre, flatShader, objects, targets, skyShader, skybox);
         for (int face = 0; face < 6; ++face) {
             const std::vector<glm::vec3> pixels = readCubeFace(probe.cubemap, face, probe.size);
-            const glm::vec3 centre = pixels[static_cast<size_t>((probe.size / 2) * probe.size + probe.size / 2)];
+            const glm::vec3 centre =
+                pixels[static_cast<size_t>((probe.size / 2) * probe.size + probe.size / 2)];
             if (face == 0) {
                 EXPECT_EQ(centre, targets.lightColor) << "the object is missing from +X";
             } else {

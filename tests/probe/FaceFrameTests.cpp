@@ -34,7 +34,9 @@ constexpr float kTolerance = 1e-5f;
 
 // lookAt stores right, up and -front as the rows of the view's rotation.
 glm::vec3 viewUp(const glm::mat4& view) { return {view[0][1], view[1][1], view[2][1]}; }
-glm::vec3 viewFront(const glm::mat4& view) { return -glm::vec3(view[0][2], view[1][2], view[2][2]); }
+glm::vec3 viewFront(const glm::mat4& view) {
+    return -glm::vec3(view[0][2], view[1][2], view[2][2]);
+}
 
 void expectNear(const glm::vec3& actual, const glm::vec3& expected, const char* what) {
     for (int c = 0; c < 3; ++c) {

@@ -35,12 +35,13 @@ protected:
         // A mid-grey room, so the drawn figure stands out from the black clear colour.
         glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
         for (GLenum face = 0; face < 6; ++face) {
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face,
-                                   probe.cubemap, 0);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                   GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, probe.cubemap, 0);
             glClear(GL_COLOR_BUFFER_BIT);
         }
         target = makeSmallTarget(16, 16, GL_RGBA16F, 2);
-        figure = makeSquareModel(1.0f, glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -3.0f)));
+        figure =
+            makeSquareModel(1.0f, glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -3.0f)));
     }
 
     void TearDown() override {
@@ -50,14 +51,15 @@ protected:
 
     float ratioInRefractionProgram() const {
         GLfloat ratio = 0.0f;
-        glGetUniformfv(refractionShader.id, glGetUniformLocation(refractionShader.id, "ratio"), &ratio);
+        glGetUniformfv(refractionShader.id, glGetUniformLocation(refractionShader.id, "ratio"),
+                       &ratio);
         return ratio;
     }
 
     void renderFigure() {
         bindAndClear(target, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
-        renderEnvironmentMapped(probe, reflectionShader, refractionShader, projection, glm::mat4(1.0f),
-                                viewer, figure);
+        renderEnvironmentMapped(probe, reflectionShader, refractionShader, projection,
+                                glm::mat4(1.0f), viewer, figure);
     }
 
     Shader reflectionShader;
@@ -96,7 +98,8 @@ TEST_P(FigureToggle, PicksTheProgramAndSendsRatioOnlyWhenRefracting) {
 
     GLint current = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &current);
-    EXPECT_EQ(static_cast<GLuint>(current), c.expectRefraction ? refractionShader.id : reflectionShader.id);
+    EXPECT_EQ(static_cast<GLuint>(current),
+              c.expectRefraction ? refractionShader.id : reflectionShader.id);
     EXPECT_FLOAT_EQ(ratioInRefractionProgram(), c.expectedRatio);
 
     GLint activeUnit = 0;
@@ -145,14 +148,16 @@ TEST_F(FigurePass, GlassOfIndexOneShowsTheRoomBehindItUprightAndSeamless) {
 
     frameState.useReflection = false;
     frameState.refractiveIndex = 1.0f;
-    captureEnvironment(probe, viewer.position, flatShader, {}, PointLightTargets{}, skyShader, skybox);
+    captureEnvironment(probe, viewer.position, flatShader, {}, PointLightTargets{}, skyShader,
+                       skybox);
 
     SmallTarget wide = makeSmallTarget(64, 64, GL_RGBA16F, 1);
     // A pane facing the viewer two units ahead, wide enough to fill the view.
-    const Model pane = makeSquareModel(3.0f, glm::inverse(view) * glm::translate(glm::mat4(1.0f),
-                                                                                 glm::vec3(0.0f, 0.0f, -2.0f)));
+    const Model pane = makeSquareModel(
+        3.0f, glm::inverse(view) * glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -2.0f)));
     bindAndClear(wide, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
-    renderEnvironmentMapped(probe, reflectionShader, refractionShader, projection, view, viewer, pane);
+    renderEnvironmentMapped(probe, reflectionShader, refractionShader, projection, view, viewer,
+                            pane);
     const std::vector<glm::vec3> throughGlass = readAttachment(wide, 0);
 
     bindAndClear(wide, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));

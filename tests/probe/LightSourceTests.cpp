@@ -32,7 +32,8 @@ TEST_P(LightCube, DrawnInTheLightColourGlowingAndHiddenBehindNearerGeometry) {
 
     // The lit room comes first: here a blue pane covering the left half of the view, nearer
     // than the cube.
-    const Model occluder = makeSquareModel(1.5f, glm::translate(glm::mat4(1.0f), glm::vec3(-1.5f, 0.0f, -1.5f)));
+    const Model occluder =
+        makeSquareModel(1.5f, glm::translate(glm::mat4(1.0f), glm::vec3(-1.5f, 0.0f, -1.5f)));
     const glm::vec3 occluderColour(0.0f, 0.0f, 1.0f);
     bindAndClear(target, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
     activate(occluderShader);
@@ -59,7 +60,9 @@ TEST_P(LightCube, DrawnInTheLightColourGlowingAndHiddenBehindNearerGeometry) {
     for (int c = 0; c < 3; ++c) {
         EXPECT_GT(bright[rightOfCentre][c], targets.lightColor[c]) << "no glow in component " << c;
     }
-    EXPECT_GT(std::max(bright[rightOfCentre].r, std::max(bright[rightOfCentre].g, bright[rightOfCentre].b)), 1.0f);
+    EXPECT_GT(std::max(bright[rightOfCentre].r,
+                       std::max(bright[rightOfCentre].g, bright[rightOfCentre].b)),
+              1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, LightCube,

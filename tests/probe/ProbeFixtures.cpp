@@ -6,18 +6,26 @@
 #include <array>
 #include <cmath>
 
-glm::vec3 directionColour(const glm::vec3& d) { return (glm::normalize(d) + glm::vec3(1.0f)) * 0.5f; }
+glm::vec3 directionColour(const glm::vec3& d) {
+    return (glm::normalize(d) + glm::vec3(1.0f)) * 0.5f;
+}
 
 glm::vec3 faceDirection(int face, float s, float t) {
     const float sc = 2.0f * s - 1.0f;
     const float tc = 2.0f * t - 1.0f;
     switch (face) {
-        case 0: return {1.0f, -tc, -sc};
-        case 1: return {-1.0f, -tc, sc};
-        case 2: return {sc, 1.0f, tc};
-        case 3: return {sc, -1.0f, -tc};
-        case 4: return {sc, -tc, 1.0f};
-        default: return {-sc, -tc, -1.0f};
+        case 0:
+            return {1.0f, -tc, -sc};
+        case 1:
+            return {-1.0f, -tc, sc};
+        case 2:
+            return {sc, 1.0f, tc};
+        case 3:
+            return {sc, -1.0f, -tc};
+        case 4:
+            return {sc, -tc, 1.0f};
+        default:
+            return {-sc, -tc, -1.0f};
     }
 }
 
@@ -61,7 +69,8 @@ SmallTarget makeSmallTarget(int width, int height, GLint internalFormat, int col
     for (int i = 0; i < colourCount; ++i) {
         glGenTextures(1, &target.colour[i]);
         glBindTexture(GL_TEXTURE_2D, target.colour[i]);
-        glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, GL_RGBA, GL_FLOAT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, GL_RGBA, GL_FLOAT,
+                     nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glFramebufferTexture2D(GL_FRAMEBUFFER, drawBuffers[i], GL_TEXTURE_2D, target.colour[i], 0);

@@ -71,9 +71,10 @@ protected:
         setUniformMat4(flatShader, "view", viewMatrix(viewer));
         setUniformMat4(flatShader, "projection", projection);
         for (const auto& object : objects) {
-            const glm::vec3 at = viewer.position + viewer.front * object.distance + side * object.sideways;
-            const Model cube =
-                makeCubeModel(glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(object.edge)));
+            const glm::vec3 at =
+                viewer.position + viewer.front * object.distance + side * object.sideways;
+            const Model cube = makeCubeModel(
+                glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(object.edge)));
             setUniformVec3(flatShader, "lightColor", object.colour);
             setUniformMat4(flatShader, "model", cube.modelMatrix);
             draw(cube, flatShader);
@@ -138,7 +139,8 @@ TEST_P(SkyMove, MovingWithoutTurningLeavesTheSkyUnchanged) {
 INSTANTIATE_TEST_SUITE_P(Moves, SkyMove,
                          ::testing::Values(MoveCase{"AcrossTheRoom", {4.0f, 0.0f, -3.0f}},
                                            MoveCase{"HalfwayToTheSkyWall", {5000.0f, 0.0f, 0.0f}},
-                                           MoveCase{"NearTheSkyCeiling", {0.0f, 9000.0f, -2000.0f}}),
+                                           MoveCase{"NearTheSkyCeiling",
+                                                    {0.0f, 9000.0f, -2000.0f}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Sky, TurningTheCameraTurnsTheSky) {
