@@ -112,8 +112,8 @@ TEST_F(CameraTest, MouseLookClampsPitchAtExactly89AndLeavesYawUnbounded) {
         {0.0f, -4500.0f, 0.0f, -540.0f, 0.0f},
     };
     for (const MouseCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "pitch " << c.startPitch << " offsets " << c.xOffset << ","
-                                        << c.yOffset);
+        SCOPED_TRACE(testing::Message()
+                     << "pitch " << c.startPitch << " offsets " << c.xOffset << "," << c.yOffset);
         Camera subject;
         subject.pitch = c.startPitch;
         updateVectors(subject);

@@ -16,7 +16,9 @@ using Keys = std::set<int>;
 
 Keys heldKeys;
 
-int scriptedKeyState(GLFWwindow*, int key) { return heldKeys.count(key) ? GLFW_PRESS : GLFW_RELEASE; }
+int scriptedKeyState(GLFWwindow*, int key) {
+    return heldKeys.count(key) ? GLFW_PRESS : GLFW_RELEASE;
+}
 
 class ControlsTest : public SavedGlobals {
 protected:
@@ -162,11 +164,13 @@ struct EchoCase {
 TEST_F(ControlsTest, TuningKeysEchoTheNewValue) {
     const std::vector<EchoCase> cases = {
         {"Y", {GLFW_KEY_Y}, "center: (0.000000f,-3.400000f,3.000000f)\n"},
-        {"Left Shift + Y", {GLFW_KEY_LEFT_SHIFT, GLFW_KEY_Y}, "center: (0.000000f,-3.600000f,3.000000f)\n"},
+        {"Left Shift + Y", {GLFW_KEY_LEFT_SHIFT, GLFW_KEY_Y},
+         "center: (0.000000f,-3.600000f,3.000000f)\n"},
         {"Right Shift does not negate", {GLFW_KEY_RIGHT_SHIFT, GLFW_KEY_Y},
          "center: (0.000000f,-3.400000f,3.000000f)\n"},
         {"X", {GLFW_KEY_X}, "center: (0.100000f,-3.500000f,3.000000f)\n"},
-        {"Left Shift + Z", {GLFW_KEY_LEFT_SHIFT, GLFW_KEY_Z}, "center: (0.000000f,-3.500000f,2.900000f)\n"},
+        {"Left Shift + Z", {GLFW_KEY_LEFT_SHIFT, GLFW_KEY_Z},
+         "center: (0.000000f,-3.500000f,2.900000f)\n"},
         {"X and Y together print the Y line first", {GLFW_KEY_X, GLFW_KEY_Y},
          "center: (0.000000f,-3.400000f,3.000000f)\n"
          "center: (0.100000f,-3.400000f,3.000000f)\n"},
@@ -176,7 +180,8 @@ TEST_F(ControlsTest, TuningKeysEchoTheNewValue) {
          "center: (-0.100000f,-3.600000f,2.900000f)\n"},
         {"Up", {GLFW_KEY_UP}, "ratio: 1.550000\n"},
         {"Down", {GLFW_KEY_DOWN}, "ratio: 1.530000\n"},
-        {"Up and Down together", {GLFW_KEY_UP, GLFW_KEY_DOWN}, "ratio: 1.550000\nratio: 1.540000\n"},
+        {"Up and Down together", {GLFW_KEY_UP, GLFW_KEY_DOWN},
+         "ratio: 1.550000\nratio: 1.540000\n"},
     };
     for (const EchoCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,7 +248,7 @@ TEST_F(ControlsTest, EnterPrintsTheRecordedPathAsSource) {
             EXPECT_EQ("", frame({GLFW_KEY_DELETE}));
         }
         EXPECT_EQ(c.output, frame({GLFW_KEY_ENTER}));
-        EXPECT_EQ(c.output, frame({GLFW_KEY_ENTER})) << "Enter prints the whole path every frame held";
+        EXPECT_EQ(c.output, frame({GLFW_KEY_ENTER})) << "Enter prints the whole path each frame";
     }
 }
 

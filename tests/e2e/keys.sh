@@ -91,20 +91,23 @@ phase == "ratio" {
   phase = "path"; blockLines = 0
 }
 phase == "path" {
-  block[++blockLines] = $0
+  current = current $0 "\n"; blockLines++
   if ($0 ~ /^std::vector<float> durations = /) {
-    if (blocks == 0) { first = ""; for (i = 1; i <= blockLines; i++) first = first block[i] "\n" }
-    else { this = ""; for (i = 1; i <= blockLines; i++) this = this block[i] "\n"; if (this != first) bad("printouts differ") }
-    blocks++; lastLines = blockLines; blockLines = 0
+    if (blocks == 0) first = current
+    else if (current != first) bad("printouts differ")
+    blocks++; lastLines = blockLines; blockLines = 0; current = ""
   }
   next
 }
 END {
   if (failed) exit 1
-  if (phase != "path" || blocks == 0 || blockLines != 0) { print "no complete path printout" > report; exit 1 }
+  if (phase != "path" || blocks == 0 || blockLines != 0) {
+    print "no complete path printout" > report; exit 1
+  }
   printf "%d %d %d %d %d\n", ups, downs, rises, blocks, lastLines
   printf "%s", first > (report ".block")
-}' "$scratch/tuning.txt" >"$scratch/counts.txt" || { cat "$scratch/report.txt"; cat "$scratch/keys.txt"; fail "tuning lines"; }
+}' "$scratch/tuning.txt" >"$scratch/counts.txt" ||
+  { cat "$scratch/report.txt" "$scratch/keys.txt"; fail "tuning lines"; }
 read -r ups downs rises blocks keyframes <"$scratch/counts.txt"
 keyframes=$((keyframes - 3))
 
@@ -114,11 +117,15 @@ keyframes=$((keyframes - 3))
 block="$scratch/report.txt.block"
 position='glm::vec3\((-?[0-9]+\.[0-9]{6}f,){2}-?[0-9]+\.[0-9]{6}f\)'
 angle='-?[0-9.e+-]+f'
-firstPosition=$(head -n 1 "$block" | sed -E "s/^std::vector<glm::vec3> positions = \{($position)(,|\};)$/\1/")
+firstPosition=$(head -n 1 "$block" |
+  sed -E "s/^std::vector<glm::vec3> positions = \{($position)(,|\};)$/\1/")
 [[ "$firstPosition" =~ ^$position$ ]] || { cat "$block"; fail "positions line"; }
 expected="$scratch/expected.txt"
-yaw=$(sed -n "$((keyframes + 1))p" "$block" | sed -E "s/^std::vector<float> yaws = \{($angle)(, |\};).*/\1/")
-pitch=$(sed -n "$((keyframes + 2))p" "$block" | sed -E "s/^std::vector<float> pitches = \{($angle)(, |\};).*/\1/")
+first_angle() {
+  sed -n "$1p" "$block" | sed -E "s/^std::vector<float> $2 = \{($angle)(, |\};).*/\1/"
+}
+yaw=$(first_angle "$((keyframes + 1))" yaws)
+pitch=$(first_angle "$((keyframes + 2))" pitches)
 [[ "$yaw" =~ ^$angle$ && "$pitch" =~ ^$angle$ ]] || { cat "$block"; fail "angle lines"; }
 {
   printf 'std::vector<glm::vec3> positions = {%s' "$firstPosition"
@@ -137,8 +144,10 @@ cmp -s "$expected" "$block" || { diff "$expected" "$block"; fail "recorded path 
 # F flips the FPS print in every frame it is held: afterwards it is on or off, and all that may
 # follow is FPS lines.
 if [ -s "$scratch/fps.txt" ]; then
-  grep -qvE '^FPS: [0-9]+$' "$scratch/fps.txt" && { cat "$scratch/fps.txt"; fail "after F, only FPS lines"; }
+  if grep -qvE '^FPS: [0-9]+$' "$scratch/fps.txt"; then
+    cat "$scratch/fps.txt"; fail "after F, only FPS lines"
+  fi
 fi
 
-echo "keys: ok ($ups Y, $downs Shift+Y, $rises Up lines; $keyframes keyframes printed $blocks times;" \
-  "$(wc -l <"$scratch/fps.txt") FPS lines)"
+echo "keys: ok ($ups Y, $downs Shift+Y, $rises Up lines;" \
+  "$keyframes keyframes printed $blocks times; $(wc -l <"$scratch/fps.txt") FPS lines)"
