@@ -142,7 +142,8 @@ ModelData buildChair() {
     backRail(0.50f, 0.54f);
 
     MeshPart& pad = addPart(model, "chair_pad", "upholstery");
-    SweepPath padOutline = roundedRect(0.215f, 0.205f, 0.035f, 6, 0.0f);
+    // The corner radius exceeds the crown's inset, so the inset ring never folds over itself.
+    SweepPath padOutline = roundedRect(0.215f, 0.205f, 0.06f, 6, 0.0f);
     for (glm::vec2& p : padOutline.points) p.y += 0.005f;
     // A rolled edge: half a round from the seat up to the pad's crown, then a gentle dome.
     std::vector<ProfilePoint> padProfile;

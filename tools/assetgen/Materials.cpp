@@ -18,11 +18,13 @@ glm::vec3 mix(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b -
 // Growth rings seen on a flat-sawn board: 0 early wood, 1 late wood. along/across are in tile
 // fractions (0..1 repeats), rings is the number of ring lines across one tile.
 float woodGrain(float along, float across, float rings, uint32_t seed) {
-    const float warp = tileFbm(along * 3.0f, across * 6.0f, 3, 6, 4, seed);
-    const float ring = 0.5f + 0.5f * std::sin(kTwoPi * (across * rings + warp * 4.0f));
-    const float late = std::pow(ring, 5.0f);
-    const float streak = tileNoise(along * 2.0f, across * 180.0f, 2, 180, seed + 11u);
-    return std::clamp(late * 0.8f + streak * 0.35f - 0.1f, 0.0f, 1.0f);
+    const float warp = tileFbm(along * 2.0f, across * 3.0f, 2, 3, 3, seed);
+    const float wobble = tileFbm(along * 8.0f, across * 24.0f, 8, 24, 2, seed + 5u);
+    const float phase = across * rings + warp * 2.5f + wobble * 0.35f;
+    const float ring = 0.5f + 0.5f * std::sin(kTwoPi * phase);
+    const float late = smoothstep(0.45f, 0.98f, ring);
+    const float streak = tileNoise(along * 2.0f, across * 240.0f, 2, 240, seed + 11u);
+    return std::clamp(late * 0.65f + streak * 0.35f, 0.0f, 1.0f);
 }
 
 MaterialImages blank(int width, int height) {
@@ -84,11 +86,11 @@ MaterialImages floorPlanks() {
 
             const float shift = hashUnit(board, 3, 7u);
             const float grain = woodGrain(fx / kSize + shift, (static_cast<float>(y) + shift * 300.0f) / kSize,
-                                          22.0f, 31u);
+                                          96.0f, 31u);
             const float tone = 0.86f + 0.24f * hashUnit(board, 4, 7u);
             const float warmth = hashUnit(board, 5, 7u) - 0.5f;
             const float blotch = tileFbm(fx / kSize * 4.0f, y / static_cast<float>(kSize) * 4.0f, 4, 4, 4, 41u);
-            glm::vec3 color = mix(light, dark, grain) * tone * (0.92f + 0.16f * blotch);
+            glm::vec3 color = mix(light, dark, grain * 0.7f) * tone * (0.92f + 0.16f * blotch);
             color.r *= 1.0f + 0.06f * warmth;
             color.b *= 1.0f - 0.08f * warmth;
             color = mix(glm::vec3(0.08f, 0.05f, 0.03f), color, 0.25f + 0.75f * bevel);
@@ -103,17 +105,17 @@ MaterialImages floorPlanks() {
 MaterialImages plaster() {
     constexpr int kSize = 512;
     MaterialImages m = blank(kSize, kSize);
-    m.bumpStrength = 1.6f;
+    m.bumpStrength = 0.9f;
     const glm::vec3 base(0.88f, 0.86f, 0.82f);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const float u = (x + 0.5f) / kSize, v = (y + 0.5f) / kSize;
             const float broad = tileFbm(u * 6.0f, v * 6.0f, 6, 6, 5, 101u);
             const float fine = tileFbm(u * 96.0f, v * 96.0f, 96, 96, 2, 102u);
-            const float trowel = tileFbm(u * 3.0f, v * 10.0f, 3, 10, 3, 103u);
+            const float trowel = tileFbm(u * 5.0f, v * 5.0f, 5, 5, 3, 103u);
             setColor(m.diffuse, x, y, base * (0.955f + 0.07f * broad + 0.02f * fine));
             texel(m.specular, x, y, 0) = 0.05f + 0.04f * trowel;
-            texel(m.height, x, y, 0) = 0.9f * broad + 0.35f * fine + 0.5f * smoothstep(0.55f, 0.7f, trowel);
+            texel(m.height, x, y, 0) = 0.6f * broad + 0.4f * fine + 0.25f * smoothstep(0.5f, 0.75f, trowel);
         }
     }
     return m;
@@ -166,8 +168,8 @@ MaterialImages doorLeaf() {
             }
             const float along = vertical ? py / kLeafHeight : px / kLeafWidth;
             const float across = vertical ? px / kLeafWidth : py / kLeafHeight;
-            const float grain = woodGrain(along, across + (inPanel ? 0.37f : 0.0f), vertical ? 9.0f : 5.0f, 301u);
-            setColor(m.diffuse, x, y, mix(light, dark, grain) * (inPanel ? 0.97f : 1.0f));
+            const float grain = woodGrain(along, across + (inPanel ? 0.37f : 0.0f), vertical ? 30.0f : 14.0f, 301u);
+            setColor(m.diffuse, x, y, mix(light, dark, grain * 0.7f) * (inPanel ? 0.97f : 1.0f));
             texel(m.specular, x, y, 0) = 0.32f - 0.1f * grain;
             texel(m.height, x, y, 0) = height * 1.5f - grain * 0.03f;
         }
@@ -198,9 +200,9 @@ MaterialImages walnut() {
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const float u = (x + 0.5f) / kSize, v = (y + 0.5f) / kSize;
-            const float grain = woodGrain(u, v, 14.0f, 501u);
+            const float grain = woodGrain(u, v, 40.0f, 501u);
             const float figure = tileFbm(u * 6.0f, v * 3.0f, 6, 3, 4, 502u);
-            setColor(m.diffuse, x, y, mix(light, dark, grain) * (0.88f + 0.24f * figure));
+            setColor(m.diffuse, x, y, mix(light, dark, grain * 0.75f) * (0.88f + 0.24f * figure));
             texel(m.specular, x, y, 0) = 0.38f - 0.12f * grain;
             texel(m.height, x, y, 0) = -grain * 0.6f;
         }
@@ -242,9 +244,9 @@ MaterialImages beech(bool darkStain) {
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const float u = (x + 0.5f) / kSize, v = (y + 0.5f) / kSize;
-            const float grain = woodGrain(v, u, 10.0f, 701u);
+            const float grain = woodGrain(v, u, 24.0f, 701u);
             const float flecks = tileNoise(u * 90.0f, v * 20.0f, 90, 20, 702u);
-            setColor(m.diffuse, x, y, mix(light, dark, grain) * (0.96f + 0.06f * flecks));
+            setColor(m.diffuse, x, y, mix(light, dark, grain * 0.6f) * (0.96f + 0.06f * flecks));
             texel(m.specular, x, y, 0) = 0.40f - 0.1f * grain;
             texel(m.height, x, y, 0) = -grain * 0.5f + flecks * 0.1f;
         }

@@ -1,6 +1,7 @@
 // The room's shell and fittings, in metres with the floor at y = 0: plank floor, plastered walls
-// and ceiling, a cove cornice, skirting, a panelled door in the -Z wall and three casement
-// windows (two in the -X wall, one in the +Z wall) that are real holes, so the sky shows through.
+// and ceiling, a cove cornice, skirting, a panelled door in the -Z wall and five casement
+// windows (three in the -X wall, one each in the +X and +Z walls) that are real holes, so the sky
+// shows through.
 // Every wall, floor and ceiling is split on one shared set of lines, so that no edge ends in the
 // middle of another (no T-junctions, no sparkling cracks along the seams).
 #include "Materials.h"
@@ -37,12 +38,15 @@ struct Opening {
     bool door;
 };
 
-const Opening kOpenings[4] = {
-    {kWallMinX, -3.6f, -2.2f, 0.85f, 2.45f, false},
-    {kWallMinX, 1.6f, 3.0f, 0.85f, 2.45f, false},
+const Opening kOpenings[] = {
+    {kWallMinX, -5.9f, -4.6f, 0.85f, 2.45f, false},
+    {kWallMinX, -0.9f, 0.5f, 0.85f, 2.45f, false},
+    {kWallMinX, 1.9f, 3.3f, 0.85f, 2.45f, false},
+    {kWallMaxX, 0.8f, 2.2f, 0.85f, 2.45f, false},
     {kWallMaxZ, -1.2f, 1.2f, 0.7f, 2.5f, false},
     {kWallMinZ, 0.3f, 1.22f, 0.0f, 2.05f, true},
 };
+constexpr size_t kDoorIndex = 5;
 
 constexpr float kDoorRecess = 0.05f;  // leaf face behind the wall face
 constexpr float kCasingWidth = 0.07f;
@@ -207,13 +211,13 @@ void addDoor(ModelData& model, const Opening& o) {
     MeshPart& leaf = addPart(model, "door_leaf", "room_door");
     // The leaf picture spans the whole leaf; u runs along tangent = normal x up (mirrored frame).
     const glm::vec3 tangent = glm::cross(w.inward, kUp);
+    const bool reversed = glm::dot(tangent, w.along) < 0.0f;
     std::vector<uint32_t> ids;
     for (const glm::vec2& corner : {glm::vec2(o.a0, o.b0), glm::vec2(o.a1, o.b0), glm::vec2(o.a1, o.b1),
                                     glm::vec2(o.a0, o.b1)}) {
-        const glm::vec3 p = wallPoint(w, corner.x, corner.y, kDoorRecess);
-        const float along = glm::dot(p - wallPoint(w, o.a0, o.b0, kDoorRecess), tangent);
-        const float u = along >= 0.0f ? along / (o.a1 - o.a0) : 1.0f + along / (o.a1 - o.a0);
-        ids.push_back(addVertex(leaf, p, w.inward, glm::vec2(u, (corner.y - o.b0) / (o.b1 - o.b0))));
+        const float across = (corner.x - o.a0) / (o.a1 - o.a0);
+        ids.push_back(addVertex(leaf, wallPoint(w, corner.x, corner.y, kDoorRecess), w.inward,
+                                glm::vec2(reversed ? 1.0f - across : across, (corner.y - o.b0) / (o.b1 - o.b0))));
     }
     addQuad(leaf, ids[0], ids[1], ids[2], ids[3], w.inward);
 
@@ -254,7 +258,7 @@ bool generateRoom(const std::string& folder, std::string& error) {
     addGridRect(floor, glm::vec3(kMinX, 0.0f, kMinZ), glm::vec3(kMaxX - kMinX, 0.0f, 0.0f),
                 glm::vec3(0.0f, 0.0f, kMaxZ - kMinZ), fractions(splits.xs, kMinX, kMaxX),
                 fractions(splits.zs, kMinZ, kMaxZ), kUp, floorFrame);
-    const Opening& door = kOpenings[3];
+    const Opening& door = kOpenings[kDoorIndex];
     addGridRect(floor, glm::vec3(door.a0, 0.0f, kMinZ - kDoorRecess), glm::vec3(door.a1 - door.a0, 0.0f, 0.0f),
                 glm::vec3(0.0f, 0.0f, kDoorRecess), fractions(splits.xs, door.a0, door.a1), {}, kUp, floorFrame);
 
