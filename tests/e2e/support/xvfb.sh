@@ -11,7 +11,7 @@ export LIBGL_ALWAYS_SOFTWARE=1
 # A scratch folder for the test's files; it and any demo still running go at exit.
 scratch=$(mktemp -d)
 demoPid=""
-trap '[ -n "$demoPid" ] && kill -9 "$demoPid" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap 'if [ -n "$demoPid" ]; then kill -9 "$demoPid" 2>/dev/null || true; fi; rm -rf "$scratch"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
