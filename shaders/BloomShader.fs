@@ -3,8 +3,10 @@
 // Bloom moves a share of the bright parts' energy into their blurred spread (what the blur adds
 // around a bright pixel is taken from the pixel itself), then "exposure", the ACES filmic curve
 // (Narkowicz's fit), the exact sRGB encode and a half-step dither against banding in dark
-// gradients. Inputs: "scene" (HDR scene), "bloomBlur" (blurred bright parts), "bloom" (0 or 1),
-// "exposure". The bright-part curve must match the one in LightingDepthNormalShader.fs.
+// gradients. The blur leaves its result 2.5 texels off along each axis (BlurShader.fs), so
+// "bloomBlur" is read that far back. Inputs: "scene" (HDR scene), "bloomBlur" (blurred bright
+// parts), "bloom" (0 or 1), "exposure". The bright-part curve must match the one in
+// LightingDepthNormalShader.fs.
 in vec2 texCoords;
 
 layout (location = 0) out vec4 FragColor;
@@ -19,6 +21,7 @@ const float kBloomThreshold = 1.0;
 const float kBloomKnee = 0.5;
 const float kAcesInputScale = 0.6;
 const float kDitherAmplitude = 1.0 / 255.0;
+const float kBlurShiftTexels = 2.5;   // five steps per axis of BlurShader.fs's half-texel lead
 
 vec3 brightPart(vec3 colour)
 {
@@ -52,7 +55,8 @@ void main()
 {
     vec3 colour = texture(scene, texCoords).rgb;
     if (bloom == 1) {
-        vec3 spread = texture(bloomBlur, texCoords).rgb;
+        vec2 shift = kBlurShiftTexels / vec2(textureSize(bloomBlur, 0));
+        vec3 spread = texture(bloomBlur, texCoords - shift).rgb;
         colour = max(colour + kBloomStrength * (spread - brightPart(colour)), vec3(0.0));
     }
     vec3 display = linearToSrgb(acesFilmic(colour * exposure));

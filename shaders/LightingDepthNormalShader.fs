@@ -4,12 +4,14 @@
 // that reaches zero at "farPlane", soft shadows from the depth cube map and a faint ambient so
 // shadows stay readable. Output 0 is the scene, output 1 its bright parts (soft-knee threshold).
 //
-// Shadows: "depthMap" holds distance from the light / "farPlane" (PointLightShader) and has
-// compare mode on, so it is read through samplerCubeShadow: every tap is a hardware 2x2 filtered
-// comparison. Taps lie on a disk perpendicular to the light direction whose radius grows with the
-// distance (a constant penumbra angle), rotated per pixel by interleaved gradient noise. Each
-// tap's reference distance follows the receiver's plane, and the position is pushed out along
-// the geometric normal by a texel, so slopes need only a small bias: no acne, and contact
+// Shadows: "depthMap" holds the distance from the light along each cube face's axis / "farPlane"
+// (PointLightShader) and has compare mode on, so it is read through samplerCubeShadow: every tap
+// is a hardware 2x2 filtered comparison. Taps lie on a disk perpendicular to the light direction
+// whose radius grows with the distance (a constant penumbra angle), rotated per pixel by
+// interleaved gradient noise. Each tap looks up the point of the receiver's plane on its ray,
+// pulled towards the light by the bias, and compares that point's own axis distance, so the
+// reference and the stored depth are measured alike on every face. The position is pushed out
+// along the geometric normal by a texel, so slopes need only a small bias: no acne, and contact
 // shadows under furniture stay closed. Four outer taps decide fully lit or fully shadowed pixels
 // alone; only penumbra pixels pay for all twelve.
 //
@@ -98,6 +100,17 @@ float distanceFalloff(float dist)
     return window * window / (dist * dist + kFalloffCore);
 }
 
+// One filtered comparison at disk offset `offset`: looks up the point of the receiver's plane on
+// that tap's ray, pulled towards the light by `bias`, and compares its own axis distance.
+float shadowTap(vec2 offset, vec3 fromLight, vec3 axis, vec3 e1, vec3 e2, vec2 slope,
+                float radius, float bias)
+{
+    vec3 onPlane = fromLight + radius * (offset.x * e1 + offset.y * e2) +
+                   axis * (radius * dot(slope, offset) - bias);
+    vec3 extent = abs(onPlane);
+    return texture(depthMap, vec4(onPlane, max(extent.x, max(extent.y, extent.z)) / farPlane));
+}
+
 // Share of the light that reaches worldPos; geoNormal faces the light (cosTheta > 0).
 float shadowVisibility(vec3 worldPos, vec3 geoNormal, float cosTheta)
 {
@@ -122,24 +135,24 @@ float shadowVisibility(vec3 worldPos, vec3 geoNormal, float cosTheta)
     float radius = dist * kPenumbraAngle;
     float angle = 2.0 * kPi * gradientNoise(gl_FragCoord.xy);
     mat2 rotation = mat2(cos(angle), sin(angle), -sin(angle), cos(angle));
-    float invFar = 1.0 / farPlane;
 
     float lit = 0.0;
     for (int i = 0; i < kOuterTaps; ++i) {
-        vec2 offset = rotation * kShadowDisk[i];
-        vec3 direction = fromLight + radius * (offset.x * e1 + offset.y * e2);
-        float reference = (dist + radius * dot(slope, offset) - bias) * invFar;
-        lit += texture(depthMap, vec4(direction, reference));
+        lit += shadowTap(rotation * kShadowDisk[i], fromLight, axis, e1, e2, slope, radius, bias);
     }
-    if (lit == 0.0 || lit == float(kOuterTaps)) return lit / float(kOuterTaps);
-
-    for (int i = kOuterTaps; i < kShadowTaps; ++i) {
-        vec2 offset = rotation * kShadowDisk[i];
-        vec3 direction = fromLight + radius * (offset.x * e1 + offset.y * e2);
-        float reference = (dist + radius * dot(slope, offset) - bias) * invFar;
-        lit += texture(depthMap, vec4(direction, reference));
+    // NOTE: llvmpipe shades pixel blocks in SIMD lanes and runs both sides of an if for the whole
+    // block, but it leaves a loop once no lane wants another turn (after one masked turn), and the
+    // compiler unrolls any loop whose trip count it can bound. So the penumbra taps sit in a loop
+    // that only a flag ends: blocks that are wholly lit or wholly shadowed skip them.
+    int taps = kOuterTaps;
+    bool penumbra = lit > 0.0 && lit < float(kOuterTaps);
+    while (penumbra) {
+        lit += shadowTap(rotation * kShadowDisk[taps], fromLight, axis, e1, e2, slope, radius,
+                         bias);
+        ++taps;
+        penumbra = taps < kShadowTaps;
     }
-    return lit / float(kShadowTaps);
+    return lit / float(taps);
 }
 
 vec3 brightPart(vec3 colour)

@@ -1,50 +1,50 @@
 #version 330 core
 // Point-light shadow pass, geometry stage: sends each triangle to every cube face (gl_Layer i
-// through "shadowMatrices[i]") in one draw, and skips the faces whose frustum it misses entirely,
-// so the rasteriser never clips triangles that cannot land there.
-// Inputs: world positions from the vertex stage, "shadowMatrices[0..5]".
+// through "shadowMatrices[i]") in one draw, and skips the faces it cannot land on, so the
+// rasteriser never clips triangles that miss a face. The test runs on light-relative world
+// positions: a 90-degree face sees what lies on the inner side of the four planes through the
+// light where the face's axis component equals a minor one, nearer than "farPlane"; that costs
+// a few dot products per face instead of a projection of all three vertices.
+// Inputs: world positions from the vertex stage, "shadowMatrices[0..5]", "lightPos", "farPlane".
 layout (triangles) in;
 layout (triangle_strip, max_vertices = 18) out;
 
 uniform mat4 shadowMatrices[6];
-
-out vec3 worldPos;
+uniform vec3 lightPos;
+uniform float farPlane;
 
 const int kFaceCount = 6;
-
-// True when all three clip-space vertices lie beyond one and the same frustum plane.
-bool missesFrustum(vec4 a, vec4 b, vec4 c)
-{
-    vec3 x = vec3(a.x, b.x, c.x);
-    vec3 y = vec3(a.y, b.y, c.y);
-    vec3 z = vec3(a.z, b.z, c.z);
-    vec3 w = vec3(a.w, b.w, c.w);
-    return all(lessThan(x, -w)) || all(greaterThan(x, w)) ||
-           all(lessThan(y, -w)) || all(greaterThan(y, w)) ||
-           all(lessThan(z, -w)) || all(greaterThan(z, w));
-}
+// Per face in cube-map order: the viewing axis and the two axes across it.
+const vec3 kFaceAxes[kFaceCount] = vec3[](
+    vec3(1.0, 0.0, 0.0), vec3(-1.0, 0.0, 0.0), vec3(0.0, 1.0, 0.0),
+    vec3(0.0, -1.0, 0.0), vec3(0.0, 0.0, 1.0), vec3(0.0, 0.0, -1.0));
+const vec3 kFaceAcrossU[kFaceCount] = vec3[](
+    vec3(0.0, 1.0, 0.0), vec3(0.0, 1.0, 0.0), vec3(1.0, 0.0, 0.0),
+    vec3(1.0, 0.0, 0.0), vec3(1.0, 0.0, 0.0), vec3(1.0, 0.0, 0.0));
+const vec3 kFaceAcrossV[kFaceCount] = vec3[](
+    vec3(0.0, 0.0, 1.0), vec3(0.0, 0.0, 1.0), vec3(0.0, 0.0, 1.0),
+    vec3(0.0, 0.0, 1.0), vec3(0.0, 1.0, 0.0), vec3(0.0, 1.0, 0.0));
 
 void main()
 {
+    mat3 fromLight = mat3(gl_in[0].gl_Position.xyz - lightPos,
+                          gl_in[1].gl_Position.xyz - lightPos,
+                          gl_in[2].gl_Position.xyz - lightPos);
     for (int face = 0; face < kFaceCount; ++face) {
-        vec4 clip0 = shadowMatrices[face] * gl_in[0].gl_Position;
-        vec4 clip1 = shadowMatrices[face] * gl_in[1].gl_Position;
-        vec4 clip2 = shadowMatrices[face] * gl_in[2].gl_Position;
-        if (missesFrustum(clip0, clip1, clip2)) continue;
+        // Each vector holds one value per vertex.
+        vec3 along = kFaceAxes[face] * fromLight;
+        vec3 u = kFaceAcrossU[face] * fromLight;
+        vec3 v = kFaceAcrossV[face] * fromLight;
+        if (all(lessThan(along, u)) || all(lessThan(along, -u)) ||
+            all(lessThan(along, v)) || all(lessThan(along, -v)) ||
+            all(greaterThan(along, vec3(farPlane)))) continue;
 
         // NOTE: outputs are undefined after EmitVertex, so gl_Layer is written for every vertex.
-        gl_Layer = face;
-        worldPos = gl_in[0].gl_Position.xyz;
-        gl_Position = clip0;
-        EmitVertex();
-        gl_Layer = face;
-        worldPos = gl_in[1].gl_Position.xyz;
-        gl_Position = clip1;
-        EmitVertex();
-        gl_Layer = face;
-        worldPos = gl_in[2].gl_Position.xyz;
-        gl_Position = clip2;
-        EmitVertex();
+        for (int i = 0; i < 3; ++i) {
+            gl_Layer = face;
+            gl_Position = shadowMatrices[face] * gl_in[i].gl_Position;
+            EmitVertex();
+        }
         EndPrimitive();
     }
 }
