@@ -136,22 +136,22 @@ float shadowVisibility(vec3 worldPos, vec3 geoNormal, float cosTheta)
     float angle = 2.0 * kPi * gradientNoise(gl_FragCoord.xy);
     mat2 rotation = mat2(cos(angle), sin(angle), -sin(angle), cos(angle));
 
-    float lit = 0.0;
-    for (int i = 0; i < kOuterTaps; ++i) {
-        lit += shadowTap(rotation * kShadowDisk[i], fromLight, axis, e1, e2, slope, radius, bias);
-    }
     // NOTE: llvmpipe shades pixel blocks in SIMD lanes and runs both sides of an if for the whole
-    // block, but it leaves a loop once no lane wants another turn (after one masked turn), and the
-    // compiler unrolls any loop whose trip count it can bound. So the penumbra taps sit in a loop
-    // that only a flag ends: blocks that are wholly lit or wholly shadowed skip them.
-    int taps = kOuterTaps;
-    bool penumbra = lit > 0.0 && lit < float(kOuterTaps);
-    while (penumbra) {
-        lit += shadowTap(rotation * kShadowDisk[taps], fromLight, axis, e1, e2, slope, radius,
-                         bias);
-        ++taps;
-        penumbra = taps < kShadowTaps;
-    }
+    // block, but it leaves a loop at the end of any turn after which no lane wants another, and
+    // the compiler unrolls loops whose trip count it can bound. So the taps come in turns of
+    // four that only the taps' own agreement ends: blocks that are wholly lit or wholly
+    // shadowed stop after the outer four, penumbra pixels take all twelve.
+    float lit = 0.0;
+    int taps = 0;
+    bool undecided = true;
+    do {
+        for (int i = 0; i < kOuterTaps; ++i) {
+            lit += shadowTap(rotation * kShadowDisk[taps + i], fromLight, axis, e1, e2, slope,
+                             radius, bias);
+        }
+        taps += kOuterTaps;
+        undecided = taps < kShadowTaps && lit > 0.0 && lit < float(taps);
+    } while (undecided);
     return lit / float(taps);
 }
 
