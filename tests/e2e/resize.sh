@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The real window resized, unmapped and mapped again: the demo keeps drawing its 1280x960 image
+# from the lower-left corner whatever the window's size (white beyond it in a larger window, only
+# the lower-left part in a smaller one), and Escape still ends it with status 0 and no output.
+# There is no window manager on this display, so minimising is what a manager would do: unmap.
+#
+# The small window's picture is compared with the full one before it, so the camera must hold
+# still: the tour is left with Q, then the focus goes to the root window and the pointer to a
+# corner no window size here reaches. (Growing the window can still turn the free camera through
+# the window library's cursor handling, so only shrinking is compared this way.) Frames take a
+# second or more here, and a resized window shows its old content until the next frame: every
+# picture waits for fresh frames.
+set -u
+runDir=$(cd "$1" && pwd)
+source "$(dirname "$0")/support/xvfb.sh"
+
+shot() { import -window "$windowId" "$scratch/$1.png" || fail "no screenshot $1"; }
+size_of() { identify -format '%wx%h' "$scratch/$1.png"; }
+spread() { convert "$scratch/$1.png" -format '%[fx:standard_deviation]' info:; }
+# Smallest channel value of a region, 1 when it is all white.
+region_min() { convert "$scratch/$1.png" -crop "$2" +repage -format '%[fx:minima]' info:; }
+all_white() { awk -v m="$(region_min "$1" "$2")" 'BEGIN { exit !(m >= 0.9999) }'; }
+rmse() { compare -metric RMSE "$scratch/$1.png" "$scratch/$2.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'; }
+
+# Takes picture $1 after the window has shown two new frames (the light moves every frame, so
+# frames that show lit objects differ); the first may have been begun before a resize. A view of
+# nothing but sky does not change, so after 40 tries the picture is taken as it is.
+fresh_shot() {
+  local changes=0 tries=0
+  shot before
+  while [ "$changes" -lt 2 ] && [ "$tries" -lt 40 ]; do
+    tries=$((tries + 1))
+    kill -0 "$demoPid" 2>/dev/null || fail "the demo ended (waiting for $1)"
+    sleep 0.5
+    shot after
+    [ "$(size_of after)" = "$(size_of before)" ] && [ "$(rmse before after)" = "0" ] ||
+      changes=$((changes + 1))
+    mv "$scratch/after.png" "$scratch/before.png"
+  done
+  mv "$scratch/before.png" "$scratch/$1.png"
+}
+
+resize_to() {
+  xdotool windowsize "$windowId" "$1" "$2"
+  local geometry
+  geometry=$(xdotool getwindowgeometry "$windowId" | awk '/Geometry/ {print $2}')
+  [ "$geometry" = "$1x$2" ] || fail "window is $geometry after resizing to $1x$2"
+}
+
+start_demo "$runDir" "$scratch/out.txt"
+
+# Start-up takes seconds; the first drawn frame is the first picture that is not flat.
+drawn=0
+for _ in $(seq 1 120); do
+  shot first
+  if awk -v s="$(spread first)" 'BEGIN { exit !(s > 0.02) }'; then drawn=1; break; fi
+  kill -0 "$demoPid" 2>/dev/null || fail "the demo ended before its first frame"
+  sleep 1
+done
+[ "$drawn" -eq 1 ] || fail "no frame was drawn"
+
+hold_key q 2
+xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')"
+xdotool mousemove 1599 1199
+fresh_shot full
+[ "$(size_of full)" = "1280x960" ] || fail "picture is $(size_of full) before resizing"
+
+# Smaller: the lower-left quarter of the picture, not the whole picture scaled down.
+resize_to 640 480
+fresh_shot small
+[ "$(size_of small)" = "640x480" ] || fail "picture is $(size_of small) in a 640x480 window"
+convert "$scratch/full.png" -crop 640x480+0+480 +repage "$scratch/lower-left.png"
+convert "$scratch/full.png" -resize '640x480!' "$scratch/scaled.png"
+cropped=$(rmse small lower-left)
+scaled=$(rmse small scaled)
+awk -v c="$cropped" -v s="$scaled" 'BEGIN { exit !(c < 0.1 && c < s / 2) }' ||
+  fail "small window: RMSE $cropped to the lower-left quarter, $scaled to the scaled picture"
+
+# Larger: the image fills 1280x960 from the lower-left corner, the rest is the white clear colour.
+resize_to 1500 1100
+fresh_shot large
+[ "$(size_of large)" = "1500x1100" ] || fail "picture is $(size_of large) in a 1500x1100 window"
+all_white large 220x1100+1280+0 || fail "large window: not white right of x 1280"
+all_white large 1500x140+0+0 || fail "large window: not white above the 960 bottom rows"
+! all_white large 1x960+1279+140 || fail "large window: image column 1279 is blank"
+! all_white large 1280x1+0+140 || fail "large window: image row 959 is blank"
+
+# Back to the start size, minimised and restored: the demo keeps drawing frame after frame.
+resize_to 1280 960
+xdotool windowminimize "$windowId" 2>/dev/null
+xdotool windowunmap --sync "$windowId"
+sleep 3
+kill -0 "$demoPid" 2>/dev/null || fail "the demo ended while unmapped"
+xdotool windowmap --sync "$windowId"
+fresh_shot restored
+[ "$(size_of restored)" = "1280x960" ] || fail "picture is $(size_of restored) after restoring"
+awk -v s="$(spread restored)" 'BEGIN { exit !(s > 0.02) }' || fail "restored window is flat"
+
+xdotool windowfocus --sync "$windowId" 2>/dev/null || xdotool windowfocus "$windowId"
+hold_key Escape 2
+set +e
+wait_demo 120
+status=$?
+set -e
+[ "$status" -eq 0 ] || fail "exit status $status after Escape"
+[ ! -s "$scratch/out.txt" ] || { cat "$scratch/out.txt"; fail "the demo printed something"; }
+echo "resize: ok"
