@@ -38,6 +38,11 @@ struct Demo {
 // "figure", "sky", "blur", "composite"); the benchmark times passes through it.
 using PassHook = std::function<void(const char* pass)>;
 
+// The frame reads the clock through this one query: glfwGetTime in the demo. Tour captures
+// freeze it, so that every read within a captured frame gives exactly the tour time.
+using ClockQuery = double (*)();
+extern ClockQuery frameClock;
+
 // Start-up steps 1 to 8: window library, window, callbacks, cursor, GL loader, depth test and
 // culling. On failure prints the reason and returns false; the demo then exits with -1.
 bool openWindow(Demo& demo, bool visible = true);

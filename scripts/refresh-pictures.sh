@@ -15,8 +15,8 @@ echo "refreshed $here/tests/golden/reference/"
 
 frames="$build/pictures"
 rm -rf "$frames"
-./vantorrick-capture --out "$frames" 5 20 30 58
-for t in 5 20 30 58; do
+./vantorrick-capture --out "$frames" 3 14.14 17.28 30 64.8
+for t in 3 14.14 17.28 30 64.8; do
   convert "$frames/tour-$t.png" -resize 640x480 -quality 85 "$here/docs/tour-$t.jpg"
   echo "refreshed $here/docs/tour-$t.jpg"
 done

@@ -22,6 +22,7 @@
 #include <iostream>
 
 FrameState frameState;
+ClockQuery frameClock = glfwGetTime;
 
 namespace {
 
@@ -50,16 +51,16 @@ void countFrame(Demo& demo, double t) {
 }
 
 void renderFrame(Demo& demo, const PassHook& afterPass) {
-    countFrame(demo, glfwGetTime());
+    countFrame(demo, frameClock());
 
-    const float frameStart = static_cast<float>(glfwGetTime());
+    const float frameStart = static_cast<float>(frameClock());
     frameState.frameTime = frameStart - frameState.lastFrameStart;
     frameState.lastFrameStart = frameStart;
 
     if (frameState.playCameraPath) updatePath(camera);
     processInput(demo.window);
 
-    const double t = glfwGetTime();
+    const double t = frameClock();
     demo.targets.lightPos.z = static_cast<float>(std::sin(t) * kLightSwing);
     setPlacement(demo.scene.lightCube, demo.targets.lightPos, glm::vec3(kLightCubeScale));
     if (frameState.animateLightColor) {

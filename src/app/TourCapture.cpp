@@ -1,7 +1,7 @@
 // Deterministic tour frames. The clock is set to the tour time so the light follows it, and the
 // path is replayed from its start in steps of at most one second (longer frames are skipped by the
 // playback), so the reflection flags flip exactly as they would in a running demo. The last step
-// is the frame's own, of one 30th of a second.
+// is the frame's own, of one 30th of a second, read from a clock frozen at the tour time.
 #include "TourCapture.h"
 
 #include "Camera.h"
@@ -18,6 +18,9 @@ namespace {
 
 constexpr double kLastStep = 1.0 / 30.0;
 constexpr float kMaxPathStep = 1.0f;
+
+double frozenTime = 0.0;
+double frozenClock() { return frozenTime; }
 
 }  // namespace
 
@@ -47,7 +50,11 @@ void poseAtTourTime(double tourTime) {
 
 FrameImage renderTourFrame(Demo& demo, double tourTime, const PassHook& afterPass) {
     poseAtTourTime(tourTime);
+    frozenTime = tourTime;
+    const ClockQuery runningClock = frameClock;
+    frameClock = frozenClock;
     renderFrame(demo, afterPass);
+    frameClock = runningClock;
     return readWindowImage(kHdrWidth, kHdrHeight);
 }
 
