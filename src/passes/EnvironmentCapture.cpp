@@ -29,8 +29,6 @@ constexpr FaceAngles kFaceAngles[6] = {
     {0.0f, 0.0f}, {0.0f, 180.0f}, {90.0f, -90.0f}, {-90.0f, -90.0f}, {0.0f, 90.0f}, {0.0f, -90.0f},
 };
 
-constexpr GLsizei kSkyCubeVertexCount = 36;
-
 }  // namespace
 
 void createEnvironmentProbe(EnvironmentProbe& probe) {
@@ -127,10 +125,6 @@ void renderCaptureFace(const Shader& litShader, const ModelList& sceneObjects,
     activate(skyboxShader);
     setUniformMat4(skyboxShader, "view", view);
     setUniformMat4(skyboxShader, "projection", projection);
-    glBindVertexArray(skybox.vao);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_CUBE_MAP, skybox.cubemap);
-    glDrawArrays(GL_TRIANGLES, 0, kSkyCubeVertexCount);
-    glBindVertexArray(0);
+    drawSkyCube(skybox);
     glDepthFunc(GL_LESS);
 }

@@ -54,11 +54,14 @@ void renderSkybox(const Shader& shader, const Camera& camera, const glm::mat4& p
     const glm::mat4 rotationOnly = glm::mat4(glm::mat3(viewMatrix(camera)));
     setUniformMat4(shader, "view", rotationOnly);
     setUniformMat4(shader, "projection", projection);
+    drawSkyCube(skybox);
+    glDepthFunc(GL_LESS);
+}
 
+void drawSkyCube(const Skybox& skybox) {
     glBindVertexArray(skybox.vao);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_CUBE_MAP, skybox.cubemap);
     glDrawArrays(GL_TRIANGLES, 0, kSkyCubeVertexCount);
     glBindVertexArray(0);
-    glDepthFunc(GL_LESS);
 }
