@@ -327,7 +327,7 @@ TEST(ModelImport, MalformedFilesNeverCrashTheImport) {
         {"noMaterialFile.obj",
          "mtllib absent.mtl\nusemtl ghost\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"},
         {"badTextureLine.obj", "mtllib bad.mtl\nusemtl bad\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"},
-        {"junk.fbx", std::string("Kaydara FBX Binary  \x00\x1a\x00\xe8\x1c", 28)},
+        {"junk.fbx", std::string("Kaydara FBX Binary  \x00\x1a\x00\xe8\x1c", 25)},
         {"junk.dae", "<?xml version=\"1.0\"?><COLLADA><library_geometries><geometry>"},
         {"junk.ply", "ply\nformat ascii 1.0\nelement vertex 99\nend_header\n1 2\n"},
     };
