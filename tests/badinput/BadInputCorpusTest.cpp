@@ -27,7 +27,6 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,7 +40,7 @@ constexpr int kEscapeFrame = 3;
 constexpr int kTooFewFrames = 99;
 // Start-up on the real assets takes seconds under llvmpipe, far more with sanitizers.
 constexpr auto kRunLimit = std::chrono::seconds(300);
-// The demo peaks near 370 MB on its own assets (about twice that with sanitizers); a broken input
+// The demo peaks near 380 MB on its own assets (more with sanitizers); a broken input
 // must not make it take much more.
 constexpr long kPeakLimitMegabytes = 1000;
 
@@ -518,6 +517,9 @@ std::string describeEnd(int waitStatus) {
     }
     return "ended oddly";
 }
+
+// Test listings show a case by its name rather than its bytes.
+void PrintTo(const BadInput& input, std::ostream* out) { *out << input.name; }
 
 class BadInputCorpus : public ::testing::TestWithParam<BadInput> {};
 

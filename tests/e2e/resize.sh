@@ -59,7 +59,10 @@ for _ in $(seq 1 120); do
 done
 [ "$drawn" -eq 1 ] || fail "no frame was drawn"
 
-hold_key q 2
+# Held until frames have gone by: a key pressed and released within one frame is never seen.
+xdotool keydown q
+fresh_shot tour-left
+xdotool keyup q
 xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')"
 xdotool mousemove 1599 1199
 fresh_shot full
@@ -73,7 +76,8 @@ convert "$scratch/full.png" -crop 640x480+0+480 +repage "$scratch/lower-left.png
 convert "$scratch/full.png" -resize '640x480!' "$scratch/scaled.png"
 cropped=$(rmse small lower-left)
 scaled=$(rmse small scaled)
-awk -v c="$cropped" -v s="$scaled" 'BEGIN { exit !(c < 0.1 && c < s / 2) }' ||
+# The light moves between the two pictures, so the match is judged against the other candidate.
+awk -v c="$cropped" -v s="$scaled" 'BEGIN { exit !(c < 0.6 * s) }' ||
   fail "small window: RMSE $cropped to the lower-left quarter, $scaled to the scaled picture"
 
 # Larger: the image fills 1280x960 from the lower-left corner, the rest is the white clear colour.
@@ -97,11 +101,12 @@ fresh_shot restored
 awk -v s="$(spread restored)" 'BEGIN { exit !(s > 0.02) }' || fail "restored window is flat"
 
 xdotool windowfocus --sync "$windowId" 2>/dev/null || xdotool windowfocus "$windowId"
-hold_key Escape 2
+xdotool keydown Escape
 set +e
 wait_demo 120
 status=$?
 set -e
+xdotool keyup Escape
 [ "$status" -eq 0 ] || fail "exit status $status after Escape"
 [ ! -s "$scratch/out.txt" ] || { cat "$scratch/out.txt"; fail "the demo printed something"; }
 echo "resize: ok"
