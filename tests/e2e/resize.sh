@@ -20,7 +20,9 @@ spread() { convert "$scratch/$1.png" -format '%[fx:standard_deviation]' info:; }
 # Smallest channel value of a region, 1 when it is all white.
 region_min() { convert "$scratch/$1.png" -crop "$2" +repage -format '%[fx:minima]' info:; }
 all_white() { awk -v m="$(region_min "$1" "$2")" 'BEGIN { exit !(m >= 0.9999) }'; }
-rmse() { compare -metric RMSE "$scratch/$1.png" "$scratch/$2.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'; }
+rmse() {
+  compare -metric RMSE "$scratch/$1.png" "$scratch/$2.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
+}
 
 # Takes picture $1 after the window has shown two new frames (the light moves every frame, so
 # frames that show lit objects differ); the first may have been begun before a resize. A view of
