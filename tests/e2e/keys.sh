@@ -49,11 +49,7 @@ fpsFrom=$(key_lines | wc -l)
 hold_key f 3
 sleep 4
 # Held, not tapped: a press and release within one event poll leave the key up for the next frame.
-hold_key Escape 3
-set +e
-wait_demo 120
-status=$?
-set -e
+quit_demo 120
 [ "$status" -eq 0 ] || fail "exit status $status after Escape"
 
 key_lines >"$scratch/keys.txt"

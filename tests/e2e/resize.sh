@@ -103,12 +103,7 @@ fresh_shot restored
 awk -v s="$(spread restored)" 'BEGIN { exit !(s > 0.02) }' || fail "restored window is flat"
 
 xdotool windowfocus --sync "$windowId" 2>/dev/null || xdotool windowfocus "$windowId"
-xdotool keydown Escape
-set +e
-wait_demo 120
-status=$?
-set -e
-xdotool keyup Escape
+quit_demo 120
 [ "$status" -eq 0 ] || fail "exit status $status after Escape"
 [ ! -s "$scratch/out.txt" ] || { cat "$scratch/out.txt"; fail "the demo printed something"; }
 echo "resize: ok"

@@ -10,11 +10,7 @@ geometry=$(xdotool getwindowgeometry "$windowId" | grep Geometry | awk '{print $
 [ "$geometry" = "1280x960" ] || fail "window geometry is $geometry, expected 1280x960"
 sleep 3
 import -window root "$scratch/shot.png" || fail "no screenshot"
-hold_key Escape 2
-set +e
-wait_demo 120
-status=$?
-set -e
+quit_demo 120
 [ "$status" -eq 0 ] || fail "exit status $status after Escape"
 [ ! -s "$scratch/out.txt" ] || { cat "$scratch/out.txt"; fail "start-up printed something"; }
 

@@ -11,6 +11,7 @@
 
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
+#include <stb_image.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -36,7 +38,8 @@ namespace {
 constexpr double kTourLength = 65.0;
 constexpr int kDefaultFrames = 60;
 const char* kPasses[] = {"shadow", "capture", "lit", "light", "figure", "sky", "blur", "composite", "frame"};
-const char* kStartupSteps[] = {"programs", "models", "sky", "targets"};
+// "decode" is part of "models" and "sky": the share of image decoding in them.
+const char* kStartupSteps[] = {"programs", "models", "sky", "targets", "decode"};
 
 using Clock = std::chrono::steady_clock;
 
@@ -64,6 +67,20 @@ double percentile(std::vector<double> values, double p) {
     const size_t low = static_cast<size_t>(std::floor(rank));
     const size_t high = std::min(low + 1, values.size() - 1);
     return values[low] + (values[high] - values[low]) * (rank - low);
+}
+
+// Decoding alone, by decoding every image under resources/ once more the way start-up does; the
+// demo's loaders are not instrumented for the benchmark's sake.
+double imageDecodeMs() {
+    const auto start = Clock::now();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("resources", error)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".png" && extension != ".jpg") continue;
+        int width = 0, height = 0, channels = 0;
+        stbi_image_free(stbi_load(entry.path().c_str(), &width, &height, &channels, 0));
+    }
+    return secondsSince(start) * 1000.0;
 }
 
 struct Measurement {
@@ -105,6 +122,7 @@ int measure(int frames) {
     getrusage(RUSAGE_SELF, &usage);
     m.peakRssMb = usage.ru_maxrss / 1024.0;
     glfwTerminate();
+    m.startupStepMs["decode"] = imageDecodeMs();
 
     std::cout << std::fixed << std::setprecision(3);
     std::cout << "startup " << m.startupMs << "\n";
@@ -165,9 +183,11 @@ void printTable(const Figures& real, const Figures& floor, int frames, std::ostr
     out << std::fixed << std::setprecision(1);
     out << "start-up to first presented frame: " << real.startupMs << " ms (floor shaders "
         << floor.startupMs << " ms)\n";
-    for (const char* step : kStartupSteps)
-        out << "  " << std::left << std::setw(10) << step << std::right << std::setw(8)
-            << real.stepMs.at(step) << " ms\n";
+    for (const char* step : kStartupSteps) {
+        const double ms = real.stepMs.at(step);
+        out << "  " << std::left << std::setw(10) << step << std::right << std::setw(8) << ms
+            << " ms " << std::setw(5) << 100.0 * ms / real.startupMs << "%\n";
+    }
     out << "peak resident memory: " << real.rssMb << " MB\n";
     out << "\n" << frames << " tour frames, milliseconds (glFinish around each pass):\n";
     out << std::left << std::setw(11) << "pass" << std::right << std::setw(9) << "median"

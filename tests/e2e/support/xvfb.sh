@@ -37,3 +37,14 @@ wait_demo() {
   if kill -0 "$demoPid" 2>/dev/null; then kill -9 "$demoPid"; fail "the demo did not end within ${limit}s"; fi
   wait "$demoPid"
 }
+
+# Holds Escape until the demo has ended (at most $1 seconds), however slow its frames; sets status
+# to its exit status.
+quit_demo() {
+  xdotool keydown Escape
+  set +e
+  wait_demo "$1"
+  status=$?
+  set -e
+  xdotool keyup Escape 2>/dev/null || true
+}
