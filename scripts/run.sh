@@ -5,11 +5,13 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$here/scripts/setup.sh"
+# VANTORRICK_HEADLESS marks this script's own second run on Xvfb, after the set-up.
+[ -n "${VANTORRICK_HEADLESS:-}" ] || "$here/scripts/setup.sh"
 build="${VANTORRICK_BUILD_DIR:-$here/build}"
 runDir="$build/run"
 
-if [ -n "${DISPLAY:-}" ] && xdotool getdisplaygeometry >/dev/null 2>&1; then
+if [ -z "${VANTORRICK_HEADLESS:-}" ] && [ -n "${DISPLAY:-}" ] &&
+  xdotool getdisplaygeometry >/dev/null 2>&1; then
   cd "$runDir"
   set +e
   ./vantorrick
@@ -36,11 +38,19 @@ for i in 1 2 3 4 5 6; do
   import -window root "$shots/screenshot-$i.png"
   echo "run: saved $shots/screenshot-$i.png"
 done
-# The demo polls its keys once per frame, so the key is held for a few frames.
+# The demo polls its keys once per frame, so Escape is held until it has ended.
 xdotool windowfocus "$window" 2>/dev/null || true
 xdotool keydown Escape
-sleep 2
+for _ in $(seq 120); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 1
+done
 xdotool keyup Escape
+if kill -0 "$pid" 2>/dev/null; then
+  kill -9 "$pid"
+  echo "run: the demo did not end on Escape within two minutes; screenshots are in $shots"
+  exit 1
+fi
 set +e
 wait "$pid"
 status=$?
