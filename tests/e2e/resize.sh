@@ -78,8 +78,9 @@ convert "$scratch/full.png" -crop 640x480+0+480 +repage "$scratch/lower-left.png
 convert "$scratch/full.png" -resize '640x480!' "$scratch/scaled.png"
 cropped=$(rmse small lower-left)
 scaled=$(rmse small scaled)
-# The light moves between the two pictures, so the match is judged against the other candidate.
-awk -v c="$cropped" -v s="$scaled" 'BEGIN { exit !(c < 0.6 * s) }' ||
+# The light moves and changes colour between the two pictures (by much when frames are slow, as
+# under the sanitizers), so the match is judged against the other candidate, with a margin.
+awk -v c="$cropped" -v s="$scaled" 'BEGIN { exit !(c < 0.8 * s) }' ||
   fail "small window: RMSE $cropped to the lower-left quarter, $scaled to the scaled picture"
 
 # Larger: the image fills 1280x960 from the lower-left corner, the rest is the white clear colour.
