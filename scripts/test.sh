@@ -9,7 +9,8 @@ if [ "${VANTORRICK_SANITIZE:-0}" = "1" ]; then
   export VANTORRICK_BUILD_DIR="$here/build-sanitize"
   export VANTORRICK_BUILD_TYPE=RelWithDebInfo
   export VANTORRICK_CMAKE_ARGS="-DVANTORRICK_SANITIZE=ON"
-  # GL drivers keep allocations for the process's life; leaks are not what this run looks for.
+  # For the tools the build itself runs (the asset generator, test discovery); ctest gives the
+  # tests the same settings. The GL driver keeps allocations for the process's life.
   export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
