@@ -33,6 +33,12 @@ constexpr float kLightSwing = 2.5f;
 constexpr float kLightCubeScale = 0.1f;
 constexpr float kExposure = 1.0f;
 
+// Red and green cycle within 0.5 to 1.0 over about 31 seconds; blue stays at 0.5.
+glm::vec3 animatedLightColor(double t) {
+    return glm::vec3(static_cast<float>((std::sin(t / 5.0) + 1.0) * 0.25 + 0.5),
+                     static_cast<float>((std::cos(t / 5.0) + 1.0) * 0.25 + 0.5), 0.5f);
+}
+
 void passDone(const PassHook& afterPass, const char* pass) {
     if (afterPass) afterPass(pass);
 }
@@ -63,11 +69,7 @@ void renderFrame(Demo& demo, const PassHook& afterPass) {
     const double t = frameClock();
     demo.targets.lightPos.z = static_cast<float>(std::sin(t) * kLightSwing);
     setPlacement(demo.scene.lightCube, demo.targets.lightPos, glm::vec3(kLightCubeScale));
-    if (frameState.animateLightColor) {
-        demo.targets.lightColor = glm::vec3(static_cast<float>((std::sin(t / 5.0) + 1.0) * 0.25 + 0.5),
-                                            static_cast<float>((std::cos(t / 5.0) + 1.0) * 0.25 + 0.5),
-                                            0.5f);
-    }
+    if (frameState.animateLightColor) demo.targets.lightColor = animatedLightColor(t);
 
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -29,8 +29,8 @@ void blurBrightParts(const Shader& shader, PointLightTargets targets, bool& hori
         setUniformInt(shader, "image", kImageUnit);
         glActiveTexture(GL_TEXTURE0 + kImageUnit);
         // Each step reads what the step before wrote; the first reads the HDR bright parts.
-        glBindTexture(GL_TEXTURE_2D, firstIteration ? targets.colorBuffers[1]
-                                                    : targets.pingpongColorBuffers[horizontal ? 0 : 1]);
+        const GLuint previous = targets.pingpongColorBuffers[horizontal ? 0 : 1];
+        glBindTexture(GL_TEXTURE_2D, firstIteration ? targets.colorBuffers[1] : previous);
         renderQuad();
         horizontal = !horizontal;
         firstIteration = false;

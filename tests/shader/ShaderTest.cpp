@@ -164,7 +164,8 @@ TEST(ShaderLoader, LinkErrorPrintsOnlyTheProgramBlock) {
     ScratchDir dir;
     // Each stage compiles alone, but a program needs a main() in every stage.
     writeFile("a.vs", kVertex);
-    writeFile("b.fs", "#version 330 core\nout vec4 FragColor;\nvoid helper() { FragColor = vec4(1.0); }\n");
+    writeFile("b.fs",
+              "#version 330 core\nout vec4 FragColor;\nvoid helper() { FragColor = vec4(1.0); }\n");
     Shader shader;
     const std::string out = captureStdout([&] { shader = buildShader("a.vs", "b.fs"); });
     EXPECT_EQ(linkStatus(shader), GL_FALSE);
