@@ -6,17 +6,34 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
 GLFWwindow* sharedWindow = nullptr;
 
+void printGlfwError(int code, const char* description) {
+    std::fprintf(stderr, "GLFW error %d: %s\n", code, description);
+}
+
+// NOTE: on a loaded machine the shared X server now and then refuses a connection for a moment;
+// a test process that cannot reach it tries again before giving up.
+bool initWindowLibrary() {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (glfwInit()) return true;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    return false;
+}
+
 class GlEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        if (!glfwInit()) {
+        glfwSetErrorCallback(printGlfwError);
+        if (!initWindowLibrary()) {
             std::fprintf(stderr, "tests need an X display (run them under xvfb-run)\n");
             std::exit(2);
         }
