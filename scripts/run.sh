@@ -23,7 +23,7 @@ fi
 if [ -z "${VANTORRICK_HEADLESS:-}" ]; then
   export VANTORRICK_HEADLESS=1
   echo "run: no display; playing the demo on Xvfb"
-  exec xvfb-run -a -s "-screen 0 1280x960x24 -nolisten tcp" bash "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1280x960x24 -nolisten tcp -noreset" bash "$0" "$@"
 fi
 
 export LIBGL_ALWAYS_SOFTWARE=1

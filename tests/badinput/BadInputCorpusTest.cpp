@@ -28,6 +28,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -508,6 +509,19 @@ DemoRun runDemoInChild() {
     return run;
 }
 
+// No corpus case touches the window library, so a child that could not even start it met a
+// display that refused the connection for a moment (a server regenerating after its last client
+// left); such a run says nothing about the input and is tried again.
+DemoRun runDemoReachingTheDisplay() {
+    DemoRun run;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        run = runDemoInChild();
+        if (run.output.rfind("Failed to initialize GLFW\n", 0) != 0) break;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    return run;
+}
+
 std::string describeEnd(int waitStatus) {
     if (WIFSIGNALED(waitStatus)) return "killed by signal " + std::to_string(WTERMSIG(waitStatus));
     if (WIFEXITED(waitStatus)) {
@@ -529,7 +543,7 @@ TEST_P(BadInputCorpus, PrintsExactlyItsFailuresKeepsDrawingAndExitsZero) {
     mirrorRunDir();
     for (const Change& change : input.changes) apply(change);
 
-    const DemoRun run = runDemoInChild();
+    const DemoRun run = runDemoReachingTheDisplay();
 
     ASSERT_FALSE(run.timedOut) << "the demo did not end; output so far:\n" << run.output;
     EXPECT_TRUE(WIFEXITED(run.waitStatus) && WEXITSTATUS(run.waitStatus) == 0)

@@ -19,8 +19,8 @@ void printGlfwError(int code, const char* description) {
     std::fprintf(stderr, "GLFW error %d: %s\n", code, description);
 }
 
-// NOTE: on a loaded machine the shared X server now and then refuses a connection for a moment;
-// a test process that cannot reach it tries again before giving up.
+// An X server started without -noreset refuses connections for a moment each time its last
+// client leaves; a test process run against such a display tries again before giving up.
 bool initWindowLibrary() {
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (glfwInit()) return true;

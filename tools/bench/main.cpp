@@ -250,7 +250,7 @@ int main(int argc, char** argv) {
         setenv("VANTORRICK_BENCH_XVFB", "1", 1);
         std::vector<char*> args = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
                                    const_cast<char*>("-s"),
-                                   const_cast<char*>("-screen 0 1280x960x24 -nolisten tcp")};
+                                   const_cast<char*>("-screen 0 1280x960x24 -nolisten tcp -noreset")};
         for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
         args.push_back(nullptr);
         execvp("xvfb-run", args.data());

@@ -107,7 +107,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
 int rerunOnXvfb(int argc, char** argv) {
     std::vector<char*> args = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
                                const_cast<char*>("-s"),
-                               const_cast<char*>("-screen 0 1280x960x24 -nolisten tcp")};
+                               const_cast<char*>("-screen 0 1280x960x24 -nolisten tcp -noreset")};
     for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
     args.push_back(nullptr);
     setenv("VANTORRICK_CAPTURE_XVFB", "1", 1);

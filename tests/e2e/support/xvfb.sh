@@ -3,7 +3,7 @@
 
 if [ -z "${VANTORRICK_E2E_XVFB:-}" ]; then
   export VANTORRICK_E2E_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" bash "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp -noreset" bash "$0" "$@"
 fi
 
 export LIBGL_ALWAYS_SOFTWARE=1
