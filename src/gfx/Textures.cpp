@@ -5,7 +5,9 @@
 
 #include <stb_image.h>
 
+#include <cstddef>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -30,6 +32,18 @@ void uploadImage(GLenum target, GLint internalFormat, int width, int height, int
     glTexImage2D(target, 0, internalFormat, width, height, 0, formatForChannels(channels),
                  GL_UNSIGNED_BYTE, pixels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
+}
+
+// A grey sky face (with or without alpha) as RGB, so that it shows grey rather than red.
+std::vector<unsigned char> greyToRgb(const unsigned char* pixels, int width, int height,
+                                     int channels) {
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<unsigned char> rgb(count * 3);
+    for (std::size_t p = 0; p < count; ++p) {
+        const unsigned char grey = pixels[p * static_cast<std::size_t>(channels)];
+        rgb[p * 3] = rgb[p * 3 + 1] = rgb[p * 3 + 2] = grey;
+    }
+    return rgb;
 }
 
 }  // namespace
@@ -77,8 +91,13 @@ GLuint loadCubemapFaces(const std::vector<std::string>& facePaths) {
         if (pixels == nullptr) continue;  // the face stays empty; the sky samples black
         // Every face keeps the RGB internal format so the cube stays complete; the data format
         // follows the file so that no face is read past the end of its pixels.
-        uploadImage(GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(i), GL_RGB, width,
-                    height, channels, pixels);
+        const GLenum face = GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(i);
+        if (channels < 3) {
+            const std::vector<unsigned char> rgb = greyToRgb(pixels, width, height, channels);
+            uploadImage(face, GL_RGB, width, height, 3, rgb.data());
+        } else {
+            uploadImage(face, GL_RGB, width, height, channels, pixels);
+        }
         stbi_image_free(pixels);
     }
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

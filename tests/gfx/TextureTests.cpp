@@ -130,9 +130,9 @@ TEST(CubemapFaces, MissingThirdFaceLeavesPositiveYEmptyAndPrintsNothing) {
     }
 }
 
-// A face is read as the data it holds: RGBA drops its alpha, one and two channels fill the
-// missing colour channels with zero. Width 5 gives rows that are not a multiple of four bytes.
-TEST(CubemapFaces, FacesOfOneTwoAndFourChannelsUploadTheirOwnData) {
+// A face is read as the data it holds: RGBA drops its alpha, a grey face (with or without
+// alpha) stays grey. Width 5 gives rows that are not a multiple of four bytes.
+TEST(CubemapFaces, FacesOfOneTwoAndFourChannelsUploadTheirOwnColours) {
     ScratchDir scratch;
     const int size = 5;
     const int channelsOfFace[6] = {1, 2, 3, 4, 3, 1};
@@ -154,8 +154,8 @@ TEST(CubemapFaces, FacesOfOneTwoAndFourChannelsUploadTheirOwnData) {
         std::vector<unsigned char> expected;
         for (int p = 0; p < size * size; ++p) {
             for (int c = 0; c < 3; ++c) {
-                expected.push_back(
-                    c < channels ? written[i][static_cast<size_t>(p * channels + c)] : 0);
+                const int source = channels < 3 ? 0 : c;
+                expected.push_back(written[i][static_cast<size_t>(p * channels + source)]);
             }
         }
         const GLenum face = GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(i);
