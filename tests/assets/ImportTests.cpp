@@ -8,6 +8,7 @@
 #include <stb_image.h>
 
 #include <filesystem>
+#include <ostream>
 
 namespace {
 
@@ -26,6 +27,9 @@ const ModelCase kModels[] = {
     {"resources/testModel/nanosuit.obj", false, 12000},
     {"resources/testModel/cube.obj", false, 12},
 };
+
+// Test listings show a case by its file rather than its bytes.
+void PrintTo(const ModelCase& model, std::ostream* out) { *out << model.file; }
 
 std::string folderOf(const std::string& file) { return file.substr(0, file.rfind('/')); }
 
