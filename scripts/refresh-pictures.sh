@@ -15,8 +15,9 @@ echo "refreshed $here/tests/golden/reference/"
 
 frames="$build/pictures"
 rm -rf "$frames"
-./vantorrick-capture --out "$frames" 3 14.14 17.28 30 64.8
-for t in 3 14.14 17.28 30 64.8; do
+times=(3 11 17.28 30 64.8)
+./vantorrick-capture --out "$frames" "${times[@]}"
+for t in "${times[@]}"; do
   convert "$frames/tour-$t.png" -resize 640x480 -quality 85 "$here/docs/tour-$t.jpg"
   echo "refreshed $here/docs/tour-$t.jpg"
 done
