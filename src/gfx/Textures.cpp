@@ -89,8 +89,9 @@ GLuint loadCubemapFaces(const std::vector<std::string>& facePaths) {
         int channels = 0;
         unsigned char* pixels = stbi_load(facePaths[i].c_str(), &width, &height, &channels, 0);
         if (pixels == nullptr) continue;  // the face stays empty; the sky samples black
-        // Every face keeps the RGB internal format so the cube stays complete; the data format
-        // follows the file so that no face is read past the end of its pixels.
+        // Every face keeps the RGB internal format so the cube stays complete. RGB and RGBA
+        // faces upload as they are; a grey face is spread to RGB first, since a one- or
+        // two-channel upload would fill green and blue with zero or alpha.
         const GLenum face = GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(i);
         if (channels < 3) {
             const std::vector<unsigned char> rgb = greyToRgb(pixels, width, height, channels);

@@ -41,6 +41,12 @@ void writeStandInScene() {
     }
 }
 
+// The eight objects in start-up order.
+ModelList everyObject(const Scene& scene) {
+    return {&scene.nanosuit, &scene.room,      &scene.chair1, &scene.chair2,
+            &scene.table,    &scene.lightCube, &scene.man,    &scene.manForCubemap};
+}
+
 }  // namespace
 
 // A positive angle about +Y turns +X towards -Z; the axis length does not matter.
@@ -99,9 +105,7 @@ TEST(Scene, ImportsEightObjectsWithTheChairsAsIndependentModels) {
     const std::string out = captureStdout([&] { importScene(scene); });
 
     EXPECT_EQ(out, "");
-    const Model* all[] = {&scene.nanosuit, &scene.room,      &scene.chair1, &scene.chair2,
-                          &scene.table,    &scene.lightCube, &scene.man,    &scene.manForCubemap};
-    for (const Model* model : all) {
+    for (const Model* model : everyObject(scene)) {
         ASSERT_EQ(model->meshes.size(), 1u);
         ASSERT_EQ(model->loadedTextures.size(), 1u);
     }
@@ -166,9 +170,7 @@ TEST(Scene, StartUpImportsAllEightGeneratedObjectsAndPrintsNothing) {
     const std::string out = captureStdout([&] { importScene(scene); });
 
     EXPECT_EQ(out, "");
-    const Model* all[] = {&scene.nanosuit, &scene.room,      &scene.chair1, &scene.chair2,
-                          &scene.table,    &scene.lightCube, &scene.man,    &scene.manForCubemap};
-    for (const Model* model : all) {
+    for (const Model* model : everyObject(scene)) {
         EXPECT_FALSE(model->meshes.empty());
         for (const Mesh& mesh : model->meshes) EXPECT_FALSE(mesh.indices.empty());
     }

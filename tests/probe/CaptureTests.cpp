@@ -30,11 +30,8 @@ protected:
         ASSERT_NE(testWindow(), nullptr);
         // A flat stand-in for the lit program: it takes the same matrices and "lightColor".
         flatShader = buildShader("LightModelShader.vs", "LightModelShader.fs", "");
-        skyShader = buildShader("SkyboxShader.vs", "SkyboxShader.fs", "");
-        activate(skyShader);
-        setUniformInt(skyShader, "skybox", 1);
-        initSkyboxCube(skybox);
-        skybox.cubemap = makeDirectionCubemap(16);
+        skyShader = buildSkyProgram();
+        skybox = makeDirectionSky();
         createEnvironmentProbe(probe);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         targets.lightColor = glm::vec3(1.0f, 0.0f, 1.0f);

@@ -133,12 +133,8 @@ TEST_F(FigurePass, TogglingBackToReflectionStopsSendingRatio) {
 TEST_F(FigurePass, GlassOfIndexOneShowsTheRoomBehindItUprightAndSeamless) {
     glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
     const Shader flatShader = buildShader("LightModelShader.vs", "LightModelShader.fs", "");
-    const Shader skyShader = buildShader("SkyboxShader.vs", "SkyboxShader.fs", "");
-    activate(skyShader);
-    setUniformInt(skyShader, "skybox", 1);
-    Skybox skybox;
-    initSkyboxCube(skybox);
-    skybox.cubemap = makeDirectionCubemap(16);
+    const Shader skyShader = buildSkyProgram();
+    const Skybox skybox = makeDirectionSky();
 
     viewer.position = glm::vec3(0.0f, -3.5f, 3.0f);
     viewer.yaw = 45.0f;

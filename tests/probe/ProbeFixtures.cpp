@@ -59,6 +59,20 @@ GLuint makeDirectionCubemap(int faceSize) {
     return name;
 }
 
+Shader buildSkyProgram() {
+    const Shader skyShader = buildShader("SkyboxShader.vs", "SkyboxShader.fs", "");
+    activate(skyShader);
+    setUniformInt(skyShader, "skybox", 1);
+    return skyShader;
+}
+
+Skybox makeDirectionSky() {
+    Skybox skybox;
+    initSkyboxCube(skybox);
+    skybox.cubemap = makeDirectionCubemap(16);
+    return skybox;
+}
+
 SmallTarget makeSmallTarget(int width, int height, GLint internalFormat, int colourCount) {
     SmallTarget target;
     target.width = width;

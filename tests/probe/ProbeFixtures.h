@@ -3,6 +3,8 @@
 #pragma once
 
 #include "Model.h"
+#include "Shader.h"
+#include "Skybox.h"
 
 #include <glad/gl.h>
 #include <glm/glm.hpp>
@@ -16,6 +18,10 @@ glm::vec3 faceDirection(int face, float s, float t);
 // A GL_RGB8 cube map with faceSize texels per edge holding directionColour of each texel's
 // direction, created on unit 1 like the real sky.
 GLuint makeDirectionCubemap(int faceSize);
+// The real sky program, its "skybox" sampler on unit 1 as start-up sets it; left current.
+Shader buildSkyProgram();
+// The sky cube drawn with a 16-texel direction cube map as its sky.
+Skybox makeDirectionSky();
 
 // A framebuffer with colourCount colour attachments of internalFormat and a depth buffer; all
 // colour attachments are drawn to.

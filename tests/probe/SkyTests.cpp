@@ -43,12 +43,9 @@ class Sky : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(testWindow(), nullptr);
-        skyShader = buildShader("SkyboxShader.vs", "SkyboxShader.fs", "");
         flatShader = buildShader("LightModelShader.vs", "LightModelShader.fs", "");
-        activate(skyShader);
-        setUniformInt(skyShader, "skybox", 1);
-        initSkyboxCube(skybox);
-        skybox.cubemap = makeDirectionCubemap(16);
+        skyShader = buildSkyProgram();
+        skybox = makeDirectionSky();
         target = makeSmallTarget(kSize, kSize, GL_RGBA16F, 1);
     }
 
