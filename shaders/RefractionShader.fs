@@ -5,6 +5,11 @@
 // refraction is total takes the reflection instead. Inputs: "cameraPos", "ratio", "cubemap"
 // (unit 2).
 //
+// The index is tunable without bound, so it is read defensively: a "ratio" that is not a finite
+// positive number, or an index below kMinIndex, counts as kMinIndex (a medium far thinner than
+// air, which reflects nearly everything), and so does each channel's dispersed index. Every term
+// then stays finite and the Fresnel weight within [0, 1].
+//
 // While refracting, the capture turns every face by 180 degrees about its viewing direction, so
 // a face's texel for direction d holds the room seen along d with the two minor components
 // negated. lookupRoom undoes the turn (keeps the major axis, negates the other two) so the glass
@@ -24,6 +29,7 @@ uniform samplerCube cubemap;
 // Per-channel scale of (index - 1): red bends least, blue most, as in crown glass (exaggerated
 // so the fringes read on screen). An index of 1 stays perfectly clear in every channel.
 const vec3 kDispersion = vec3(0.96, 1.0, 1.045);
+const float kMinIndex = 0.01;
 const float kFresnelPower = 5.0;
 const float kBloomThreshold = 1.0;
 const float kBloomKnee = 0.5;
@@ -62,8 +68,9 @@ void main()
     vec3 normal = normalize(worldNormal);
     vec3 reflected = lookupRoom(reflect(incident, normal));
 
-    float index = 1.0 / ratio;
-    vec3 channelIndex = vec3(1.0) + (index - 1.0) * kDispersion;
+    // NOTE: an index of 0 arrives as an infinite ratio, and a NaN fails every comparison.
+    float index = ratio > 0.0 ? max(1.0 / ratio, kMinIndex) : kMinIndex;
+    vec3 channelIndex = max(vec3(1.0) + (index - 1.0) * kDispersion, vec3(kMinIndex));
     vec3 refractedRed = refract(incident, normal, 1.0 / channelIndex.r);
     vec3 refractedGreen = refract(incident, normal, 1.0 / channelIndex.g);
     vec3 refractedBlue = refract(incident, normal, 1.0 / channelIndex.b);
@@ -76,7 +83,7 @@ void main()
     float f0 = (index - 1.0) / (index + 1.0);
     f0 *= f0;
     float cosTheta = clamp(dot(-incident, normal), 0.0, 1.0);
-    float fresnel = f0 + (1.0 - f0) * pow(1.0 - cosTheta, kFresnelPower);
+    float fresnel = clamp(f0 + (1.0 - f0) * pow(1.0 - cosTheta, kFresnelPower), 0.0, 1.0);
     vec3 colour = mix(transmitted, reflected, fresnel);
 
     FragColor = vec4(colour, 1.0);

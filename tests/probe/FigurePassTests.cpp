@@ -1,6 +1,7 @@
 // The mirror and glass figure: the toggle picks the program in the same call, "ratio" is sent
-// only while refracting, and glass of index 1 over a turned capture shows the room exactly as it
-// lies behind it, upright and without seams across the cube's edges.
+// only while refracting, any index the keys can reach gives finite glass, and glass of index 1
+// over a turned capture shows the room exactly as it lies behind it, upright and without seams
+// across the cube's edges.
 #include "GlTestEnvironment.h"
 #include "ProbeFixtures.h"
 
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -114,6 +116,61 @@ TEST_P(FigureToggle, PicksTheProgramAndSendsRatioOnlyWhenRefracting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toggles, FigureToggle, ::testing::ValuesIn(kToggleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The keys step the index without bound. Glass mixes two looks into the room, so over a sky
+// with every value in [0, 1] each pixel must stay finite and within [0, 1]: zero, negative and
+// extreme indices once gave NaN (black with a black bloom halo) or a Fresnel weight far outside
+// [0, 1] (white or negative).
+struct IndexCase {
+    const char* name;
+    float refractiveIndex;
+};
+
+void PrintTo(const IndexCase& c, std::ostream* os) { *os << c.name; }
+
+class ExtremeIndex : public FigurePass, public ::testing::WithParamInterface<IndexCase> {};
+
+TEST_P(ExtremeIndex, GlassStaysFiniteAndWithinTheRoomsRange) {
+    frameState.useReflection = false;
+    captureEnvironment(probe, viewer.position,
+                       buildShader("LightModelShader.vs", "LightModelShader.fs", ""), {},
+                       PointLightTargets{}, buildSkyProgram(), makeDirectionSky());
+    frameState.refractiveIndex = GetParam().refractiveIndex;
+    renderFigure();
+
+    int lit = 0;
+    for (int attachment = 0; attachment < 2; ++attachment) {
+        const std::vector<glm::vec3> pixels = readAttachment(target, attachment);
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            for (int c = 0; c < 3; ++c) {
+                const float value = pixels[i][c];
+                ASSERT_TRUE(std::isfinite(value))
+                    << "attachment " << attachment << " pixel " << i << " component " << c;
+                if (attachment == 0) {
+                    ASSERT_GE(value, 0.0f) << "pixel " << i << " component " << c;
+                    ASSERT_LE(value, 1.001f) << "pixel " << i << " component " << c;
+                }
+            }
+            lit += attachment == 0 && pixels[i] != glm::vec3(0.0f);
+        }
+    }
+    EXPECT_GT(lit, 16) << "the figure was not drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Indices, ExtremeIndex,
+                         ::testing::Values(IndexCase{"Zero", 0.0f},
+                                           IndexCase{"NegativeZero", -0.0f},
+                                           IndexCase{"MinusOneHundredth", -0.01f},
+                                           IndexCase{"MinusHalf", -0.5f},
+                                           IndexCase{"NearMinusOne", -0.99f},
+                                           IndexCase{"MinusOne", -1.0f},
+                                           IndexCase{"MinusThousand", -1000.0f},
+                                           IndexCase{"OneMillionth", 1e-6f},
+                                           IndexCase{"OneHundredth", 0.01f},
+                                           IndexCase{"BelowBlueCutoff", 0.04f},
+                                           IndexCase{"Hundred", 100.0f},
+                                           IndexCase{"Million", 1e6f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FigurePass, TogglingBackToReflectionStopsSendingRatio) {
