@@ -3,25 +3,14 @@
 #pragma once
 
 #include "EnvironmentCapture.h"
+#include "Programs.h"
 #include "RenderTargets.h"
 #include "Scene.h"
-#include "Shader.h"
 #include "Skybox.h"
 
 #include <functional>
 
 struct GLFWwindow;
-
-struct Programs {
-    Shader LightingDepthNormalShader;
-    Shader PointLightShader;
-    Shader SkyboxShader;
-    Shader ReflectionShader;
-    Shader RefractionShader;
-    Shader LightModelShader;
-    Shader BlurShader;
-    Shader BloomShader;
-};
 
 struct Demo {
     GLFWwindow* window = nullptr;

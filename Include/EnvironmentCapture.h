@@ -6,6 +6,7 @@
 #include "RenderTargets.h"
 #include "Shader.h"
 #include "Skybox.h"
+#include "TextureUnits.h"
 
 #include <glad/gl.h>
 #include <glm/glm.hpp>
@@ -15,7 +16,7 @@ struct EnvironmentProbe {
     GLuint framebuffer = 0;
     GLuint depthRenderbuffer = 0;
     int size = 300;
-    int textureUnit = 2;
+    int textureUnit = kProbeUnit;
 };
 
 // NOTE: pitch precedes yaw here, the reverse of the Camera.

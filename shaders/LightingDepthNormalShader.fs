@@ -46,8 +46,6 @@ const float kAmbient = 0.05;
 const float kShininess = 64.0;
 const float kTerminatorSharpness = 8.0;  // fades light over the last few degrees of the terminator
 const float kMaxRadiance = 1000.0;       // far below the half-float limit: no infinities
-const float kBloomThreshold = 1.0;       // must match BloomShader.fs
-const float kBloomKnee = 0.5;
 
 const float kPenumbraAngle = 0.006;      // shadow disk radius per metre from the light
 const float kNormalOffsetTexels = 1.0;
@@ -67,16 +65,9 @@ vec3 safeNormalize(vec3 v, vec3 fallback)
     return lengthSquared > 1e-12 ? v * inversesqrt(lengthSquared) : fallback;
 }
 
-// Close polynomial fit of the sRGB decode: material images are stored sRGB-encoded.
-vec3 srgbToLinear(vec3 c)
-{
-    return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878);
-}
+#include "common/srgb.glsl"
 
-float gradientNoise(vec2 pixel)
-{
-    return fract(52.9829189 * fract(dot(pixel, vec2(0.06711056, 0.00583715))));
-}
+#include "common/gradientNoise.glsl"
 
 // Tangent-space normal map through a Gram-Schmidt re-orthogonalised frame; the vertex normal
 // where the mesh has no usable tangent.
@@ -155,14 +146,7 @@ float shadowVisibility(vec3 worldPos, vec3 geoNormal, float cosTheta)
     return lit / float(taps);
 }
 
-vec3 brightPart(vec3 colour)
-{
-    float brightness = max(colour.r, max(colour.g, colour.b));
-    float soft = clamp(brightness - kBloomThreshold + kBloomKnee, 0.0, 2.0 * kBloomKnee);
-    soft = soft * soft / (4.0 * kBloomKnee);
-    float share = max(soft, brightness - kBloomThreshold) / max(brightness, 1e-4);
-    return colour * share;
-}
+#include "common/brightPart.glsl"
 
 void main()
 {

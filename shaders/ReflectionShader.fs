@@ -15,19 +15,8 @@ uniform samplerCube cubemap;
 
 const vec3 kMetalBaseReflectance = vec3(0.78, 0.80, 0.84);
 const float kFresnelPower = 5.0;
-const float kBloomThreshold = 1.0;
-const float kBloomKnee = 0.5;
 
-// Same soft-knee curve as the lit room's: the composite takes this share back out of each pixel
-// before adding the blurred spread, so it must match BloomShader.fs.
-vec3 brightPart(vec3 colour)
-{
-    float brightness = max(colour.r, max(colour.g, colour.b));
-    float soft = clamp(brightness - kBloomThreshold + kBloomKnee, 0.0, 2.0 * kBloomKnee);
-    soft = soft * soft / (4.0 * kBloomKnee);
-    float share = max(soft, brightness - kBloomThreshold) / max(brightness, 1e-4);
-    return colour * share;
-}
+#include "common/brightPart.glsl"
 
 void main()
 {
@@ -38,8 +27,8 @@ void main()
     float cosTheta = clamp(dot(-incident, normal), 0.0, 1.0);
     vec3 fresnel = kMetalBaseReflectance
                  + (vec3(1.0) - kMetalBaseReflectance) * pow(1.0 - cosTheta, kFresnelPower);
-    vec3 colour = texture(cubemap, reflected).rgb * fresnel;
+    vec3 color = texture(cubemap, reflected).rgb * fresnel;
 
-    FragColor = vec4(colour, 1.0);
-    BrightColor = vec4(brightPart(colour), 1.0);
+    FragColor = vec4(color, 1.0);
+    BrightColor = vec4(brightPart(color), 1.0);
 }

@@ -31,19 +31,8 @@ uniform samplerCube cubemap;
 const vec3 kDispersion = vec3(0.96, 1.0, 1.045);
 const float kMinIndex = 0.01;
 const float kFresnelPower = 5.0;
-const float kBloomThreshold = 1.0;
-const float kBloomKnee = 0.5;
 
-// Same soft-knee curve as the lit room's: the composite takes this share back out of each pixel
-// before adding the blurred spread, so it must match BloomShader.fs.
-vec3 brightPart(vec3 colour)
-{
-    float brightness = max(colour.r, max(colour.g, colour.b));
-    float soft = clamp(brightness - kBloomThreshold + kBloomKnee, 0.0, 2.0 * kBloomKnee);
-    soft = soft * soft / (4.0 * kBloomKnee);
-    float share = max(soft, brightness - kBloomThreshold) / max(brightness, 1e-4);
-    return colour * share;
-}
+#include "common/brightPart.glsl"
 
 vec3 lookupRoom(vec3 direction)
 {
@@ -84,8 +73,8 @@ void main()
     f0 *= f0;
     float cosTheta = clamp(dot(-incident, normal), 0.0, 1.0);
     float fresnel = clamp(f0 + (1.0 - f0) * pow(1.0 - cosTheta, kFresnelPower), 0.0, 1.0);
-    vec3 colour = mix(transmitted, reflected, fresnel);
+    vec3 color = mix(transmitted, reflected, fresnel);
 
-    FragColor = vec4(colour, 1.0);
-    BrightColor = vec4(brightPart(colour), 1.0);
+    FragColor = vec4(color, 1.0);
+    BrightColor = vec4(brightPart(color), 1.0);
 }

@@ -3,20 +3,4 @@
 // uses mat3(model), which is exact because the figure is placed with a uniform scale (the
 // fragment stage renormalises). Inputs: attributes 0 (position) and 1 (normal), "model",
 // "view", "projection".
-layout (location = 0) in vec3 aPos;
-layout (location = 1) in vec3 aNormal;
-
-out vec3 worldPos;
-out vec3 worldNormal;
-
-uniform mat4 model;
-uniform mat4 view;
-uniform mat4 projection;
-
-void main()
-{
-    vec4 world = model * vec4(aPos, 1.0);
-    worldPos = world.xyz;
-    worldNormal = mat3(model) * aNormal;
-    gl_Position = projection * view * world;
-}
+#include "common/figure.vs.glsl"

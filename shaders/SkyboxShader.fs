@@ -9,23 +9,11 @@ in vec3 skyDirection;
 
 uniform samplerCube skybox;
 
-const float kBloomThreshold = 1.0;
-const float kBloomKnee = 0.5;
-
-// Same soft-knee curve as the lit room's: the composite takes this share back out of each pixel
-// before adding the blurred spread, so it must match BloomShader.fs.
-vec3 brightPart(vec3 colour)
-{
-    float brightness = max(colour.r, max(colour.g, colour.b));
-    float soft = clamp(brightness - kBloomThreshold + kBloomKnee, 0.0, 2.0 * kBloomKnee);
-    soft = soft * soft / (4.0 * kBloomKnee);
-    float share = max(soft, brightness - kBloomThreshold) / max(brightness, 1e-4);
-    return colour * share;
-}
+#include "common/brightPart.glsl"
 
 void main()
 {
-    vec3 colour = texture(skybox, skyDirection).rgb;
-    FragColor = vec4(colour, 1.0);
-    BrightColor = vec4(brightPart(colour), 1.0);
+    vec3 color = texture(skybox, skyDirection).rgb;
+    FragColor = vec4(color, 1.0);
+    BrightColor = vec4(brightPart(color), 1.0);
 }

@@ -6,6 +6,7 @@
 #include "CameraPath.h"
 #include "Demo.h"
 #include "FrameState.h"
+#include "TextureUnits.h"
 
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
@@ -18,21 +19,6 @@ constexpr int kWindowWidth = 1280;
 constexpr int kWindowHeight = 960;
 
 void onFramebufferSize(GLFWwindow*, int width, int height) { glViewport(0, 0, width, height); }
-
-Programs buildPrograms() {
-    Programs programs;
-    programs.LightingDepthNormalShader =
-        buildShader("LightingDepthNormalShader.vs", "LightingDepthNormalShader.fs", "");
-    programs.PointLightShader =
-        buildShader("PointLightShader.vs", "PointLightShader.fs", "PointLightShader.gs");
-    programs.SkyboxShader = buildShader("SkyboxShader.vs", "SkyboxShader.fs", "");
-    programs.ReflectionShader = buildShader("ReflectionShader.vs", "ReflectionShader.fs", "");
-    programs.RefractionShader = buildShader("RefractionShader.vs", "RefractionShader.fs", "");
-    programs.LightModelShader = buildShader("LightModelShader.vs", "LightModelShader.fs", "");
-    programs.BlurShader = buildShader("BlurShader.vs", "BlurShader.fs", "");
-    programs.BloomShader = buildShader("BloomShader.vs", "BloomShader.fs", "");
-    return programs;
-}
 
 }  // namespace
 
@@ -90,11 +76,11 @@ void loadDemo(Demo& demo, const PassHook& afterStep) {
     stepDone("sky");
 
     activate(demo.programs.SkyboxShader);
-    setUniformInt(demo.programs.SkyboxShader, "skybox", 1);
+    setUniformInt(demo.programs.SkyboxShader, "skybox", kSkyUnit);
     activate(demo.programs.ReflectionShader);
-    setUniformInt(demo.programs.ReflectionShader, "cubemap", 2);
+    setUniformInt(demo.programs.ReflectionShader, "cubemap", kProbeUnit);
     activate(demo.programs.RefractionShader);
-    setUniformInt(demo.programs.RefractionShader, "cubemap", 2);
+    setUniformInt(demo.programs.RefractionShader, "cubemap", kProbeUnit);
 
     createEnvironmentProbe(demo.probe);
     setBuiltInPath(camera);

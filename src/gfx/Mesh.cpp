@@ -2,6 +2,8 @@
 // the per-draw binding of the material textures from unit 3 on (units 0 to 2 hold cube maps).
 #include "Mesh.h"
 
+#include "TextureUnits.h"
+
 #include <cstddef>
 #include <utility>
 
@@ -14,8 +16,6 @@ static_assert(offsetof(Vertex, tangent) == 32, "tangent at byte 32");
 static_assert(offsetof(Vertex, bitangent) == 44, "bitangent at byte 44");
 
 namespace {
-
-constexpr GLuint kFirstMaterialUnit = 3;
 
 struct AttributeLayout {
     GLint components;
@@ -65,11 +65,11 @@ void uploadBuffers(Mesh& mesh) {
 
 void draw(const Mesh& mesh, const Shader& shader) {
     for (std::size_t i = 0; i < mesh.textures.size(); ++i) {
-        const GLuint unit = kFirstMaterialUnit + static_cast<GLuint>(i);
-        glActiveTexture(GL_TEXTURE0 + unit);
+        const GLint unit = kFirstMaterialUnit + static_cast<GLint>(i);
+        glActiveTexture(textureUnit(unit));
         // The sampler is named by the type alone: a later texture of one type wins the sampler.
         glUniform1i(glGetUniformLocation(shader.id, mesh.textures[i].type.c_str()),
-                    static_cast<GLint>(unit));
+                    unit);
         glBindTexture(GL_TEXTURE_2D, mesh.textures[i].id);
     }
     glBindVertexArray(mesh.vao);

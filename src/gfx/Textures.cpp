@@ -3,6 +3,8 @@
 // black instead of stopping the import.
 #include "Textures.h"
 
+#include "TextureUnits.h"
+
 #include <stb_image.h>
 
 #include <cstddef>
@@ -76,7 +78,7 @@ GLuint loadTexture2D(const std::string& path, const std::string& directory) {
 }
 
 GLuint loadCubemapFaces(const std::vector<std::string>& facePaths) {
-    glActiveTexture(GL_TEXTURE1);
+    glActiveTexture(textureUnit(kSkyUnit));
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_CUBE_MAP, name);

@@ -3,14 +3,14 @@
 // parts to the window. Both draw the one full-screen quad, made on first use.
 #include "Bloom.h"
 
+#include "TextureUnits.h"
+
 GLuint quadVao = 0;
 GLuint quadVbo = 0;
 
 namespace {
 
 constexpr int kBlurSteps = 10;
-constexpr GLint kImageUnit = 10;  // blur input, and the composite's scene
-constexpr GLint kBloomUnit = 11;
 
 // x, y, z, u, v: a counter-clockwise strip, so culling keeps it.
 constexpr float kQuadVertices[20] = {
@@ -27,7 +27,7 @@ void blurBrightParts(const Shader& shader, PointLightTargets targets, bool& hori
         glBindFramebuffer(GL_FRAMEBUFFER, targets.pingpongFbos[horizontal ? 1 : 0]);
         setUniformInt(shader, "horizontal", horizontal ? 1 : 0);
         setUniformInt(shader, "image", kImageUnit);
-        glActiveTexture(GL_TEXTURE0 + kImageUnit);
+        glActiveTexture(textureUnit(kImageUnit));
         // Each step reads what the step before wrote; the first reads the HDR bright parts.
         const GLuint previous = targets.pingpongColorBuffers[horizontal ? 0 : 1];
         glBindTexture(GL_TEXTURE_2D, firstIteration ? targets.colorBuffers[1] : previous);
@@ -43,9 +43,9 @@ void composeBloom(const Shader& shader, PointLightTargets targets, bool horizont
     activate(shader);
     setUniformInt(shader, "scene", kImageUnit);
     setUniformInt(shader, "bloomBlur", kBloomUnit);
-    glActiveTexture(GL_TEXTURE0 + kImageUnit);
+    glActiveTexture(textureUnit(kImageUnit));
     glBindTexture(GL_TEXTURE_2D, targets.colorBuffers[0]);
-    glActiveTexture(GL_TEXTURE0 + kBloomUnit);
+    glActiveTexture(textureUnit(kBloomUnit));
     glBindTexture(GL_TEXTURE_2D, targets.pingpongColorBuffers[horizontal ? 0 : 1]);
     setUniformInt(shader, "bloom", 1);
     setUniformFloat(shader, "exposure", exposure);

@@ -12,6 +12,7 @@
 
 #include "Camera.h"
 #include "FrameState.h"
+#include "TextureUnits.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -33,9 +34,9 @@ constexpr FaceAngles kFaceAngles[6] = {
 
 void createEnvironmentProbe(EnvironmentProbe& probe) {
     probe.size = 300;
-    probe.textureUnit = 2;
+    probe.textureUnit = kProbeUnit;
 
-    glActiveTexture(GL_TEXTURE0 + probe.textureUnit);
+    glActiveTexture(textureUnit(probe.textureUnit));
     glGenTextures(1, &probe.cubemap);
     glBindTexture(GL_TEXTURE_CUBE_MAP, probe.cubemap);
     for (GLenum i = 0; i < 6; ++i) {
@@ -114,9 +115,9 @@ void renderCaptureFace(const Shader& litShader, const ModelList& sceneObjects,
     setUniformVec3(litShader, "viewPos", eye);
     setUniformVec3(litShader, "lightColor", targets.lightColor);
     setUniformFloat(litShader, "farPlane", targets.farPlane);
-    glActiveTexture(GL_TEXTURE0);
+    glActiveTexture(textureUnit(kShadowCubeUnit));
     glBindTexture(GL_TEXTURE_CUBE_MAP, targets.depthCubemap);
-    setUniformInt(litShader, "depthMap", 0);
+    setUniformInt(litShader, "depthMap", kShadowCubeUnit);
     drawModels(litShader, sceneObjects);
 
     // The full view, translation included: the sky cube is so large that the few units between

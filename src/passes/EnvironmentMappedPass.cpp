@@ -4,6 +4,7 @@
 
 #include "FrameState.h"
 #include "ModelDrawing.h"
+#include "TextureUnits.h"
 
 void renderEnvironmentMapped(EnvironmentProbe probe, const Shader& reflectionShader,
                              const Shader& refractionShader, const glm::mat4& projection,
@@ -18,7 +19,7 @@ void renderEnvironmentMapped(EnvironmentProbe probe, const Shader& reflectionSha
     if (!reflecting) setUniformFloat(shader, "ratio", 1.0f / frameState.refractiveIndex);
 
     // The "cubemap" samplers of both programs were set to this unit at start-up.
-    glActiveTexture(GL_TEXTURE0 + probe.textureUnit);
+    glActiveTexture(textureUnit(probe.textureUnit));
     glBindTexture(GL_TEXTURE_CUBE_MAP, probe.cubemap);
     drawModelGeometry(shader, mappedModel);
 }

@@ -4,6 +4,7 @@
 #include "LitScenePass.h"
 
 #include "Camera.h"
+#include "TextureUnits.h"
 
 void renderLitScene(const Shader& shader, const glm::mat4& view, const glm::mat4& projection,
                     PointLightTargets targets, const ModelList& plainModels,
@@ -19,9 +20,9 @@ void renderLitScene(const Shader& shader, const glm::mat4& view, const glm::mat4
     setUniformVec3(shader, "lightColor", targets.lightColor);
     setUniformFloat(shader, "farPlane", targets.farPlane);
 
-    glActiveTexture(GL_TEXTURE0);
+    glActiveTexture(textureUnit(kShadowCubeUnit));
     glBindTexture(GL_TEXTURE_CUBE_MAP, targets.depthCubemap);
-    setUniformInt(shader, "depthMap", 0);
+    setUniformInt(shader, "depthMap", kShadowCubeUnit);
 
     setUniformInt(shader, "useNormalMapping", 0);
     drawModels(shader, plainModels);

@@ -3,6 +3,7 @@
 // the depth range, so it covers exactly the pixels that no object wrote.
 #include "Skybox.h"
 
+#include "TextureUnits.h"
 #include "Textures.h"
 
 #include <string>
@@ -60,7 +61,7 @@ void renderSkybox(const Shader& shader, const Camera& camera, const glm::mat4& p
 
 void drawSkyCube(const Skybox& skybox) {
     glBindVertexArray(skybox.vao);
-    glActiveTexture(GL_TEXTURE1);
+    glActiveTexture(textureUnit(kSkyUnit));
     glBindTexture(GL_TEXTURE_CUBE_MAP, skybox.cubemap);
     glDrawArrays(GL_TRIANGLES, 0, kSkyCubeVertexCount);
     glBindVertexArray(0);

@@ -326,13 +326,12 @@ void main() {
 // Every program replaced by one that links and declares none of the uniforms the passes send.
 std::vector<Change> programsWithoutUniforms() {
     std::vector<Change> changes;
-    for (const char* program :
-         {"LightingDepthNormalShader", "PointLightShader", "SkyboxShader", "ReflectionShader",
-          "RefractionShader", "LightModelShader", "BlurShader", "BloomShader"}) {
-        changes.push_back(written(std::string(program) + ".vs", kNoUniformsVertex));
-        changes.push_back(written(std::string(program) + ".fs", kNoUniformsFragment));
+    for (const ProgramFiles& program : kProgramFiles) {
+        const std::string stem = program.stem;
+        changes.push_back(written(stem + ".vs", kNoUniformsVertex));
+        changes.push_back(written(stem + ".fs", kNoUniformsFragment));
+        if (program.geometryStage) changes.push_back(written(stem + ".gs", kNoUniformsGeometry));
     }
-    changes.push_back(written("PointLightShader.gs", kNoUniformsGeometry));
     return changes;
 }
 

@@ -5,6 +5,7 @@
 #include "PassFixtures.h"
 #include "RenderTargets.h"
 #include "ShadowPass.h"
+#include "TextureUnits.h"
 
 #include <glad/gl.h>
 #include <glm/glm.hpp>
@@ -81,7 +82,7 @@ TEST(LitScenePass, WithEmptyListsClearsToTheColourInForceAndSetsEveryUniform) {
     glGetIntegerv(GL_VIEWPORT, value);
     EXPECT_EQ(value[2], 1280);
     EXPECT_EQ(value[3], 960);
-    glActiveTexture(GL_TEXTURE0);
+    glActiveTexture(textureUnit(kShadowCubeUnit));
     glGetIntegerv(GL_TEXTURE_BINDING_CUBE_MAP, value);
     EXPECT_EQ(static_cast<GLuint>(value[0]), fixture.targets.depthCubemap);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

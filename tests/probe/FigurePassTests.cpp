@@ -10,6 +10,7 @@
 #include "EnvironmentMappedPass.h"
 #include "FrameState.h"
 #include "Skybox.h"
+#include "TextureUnits.h"
 
 #include <glad/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -30,7 +31,7 @@ protected:
         refractionShader = buildShader("RefractionShader.vs", "RefractionShader.fs", "");
         for (const Shader& shader : {reflectionShader, refractionShader}) {
             activate(shader);
-            setUniformInt(shader, "cubemap", 2);
+            setUniformInt(shader, "cubemap", kProbeUnit);
         }
         glUniform1f(glGetUniformLocation(refractionShader.id, "ratio"), kUntouchedRatio);
         createEnvironmentProbe(probe);

@@ -2,6 +2,7 @@
 #include "ProbeFixtures.h"
 
 #include "Mesh.h"
+#include "TextureUnits.h"
 
 #include <array>
 #include <cmath>
@@ -30,7 +31,7 @@ glm::vec3 faceDirection(int face, float s, float t) {
 }
 
 GLuint makeDirectionCubemap(int faceSize) {
-    glActiveTexture(GL_TEXTURE1);
+    glActiveTexture(textureUnit(kSkyUnit));
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_CUBE_MAP, name);
@@ -62,7 +63,7 @@ GLuint makeDirectionCubemap(int faceSize) {
 Shader buildSkyProgram() {
     const Shader skyShader = buildShader("SkyboxShader.vs", "SkyboxShader.fs", "");
     activate(skyShader);
-    setUniformInt(skyShader, "skybox", 1);
+    setUniformInt(skyShader, "skybox", kSkyUnit);
     return skyShader;
 }
 

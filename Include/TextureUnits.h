@@ -1,0 +1,17 @@
+// Which texture unit holds what, for every pass. Cube maps keep units 0 to 2 for the whole run;
+// a mesh binds its material images from unit 3 on, one unit each; the blur and the composite
+// read their images on 10 and 11, past the materials. Units 12 to 15 are free (every stage of a
+// 3.3 context has at least 16).
+#pragma once
+
+#include <glad/gl.h>
+
+constexpr GLint kShadowCubeUnit = 0;     // "depthMap": the point light's depth cube map
+constexpr GLint kSkyUnit = 1;            // "skybox": the sky cube map
+constexpr GLint kProbeUnit = 2;          // "cubemap": the live environment probe
+constexpr GLint kFirstMaterialUnit = 3;  // a mesh's material images, one unit each from here
+constexpr GLint kImageUnit = 10;         // "image", the blur input; "scene", the composite's
+constexpr GLint kBloomUnit = 11;         // "bloomBlur": the blurred bright parts
+
+// The glActiveTexture name of a unit.
+constexpr GLenum textureUnit(GLint unit) { return GL_TEXTURE0 + static_cast<GLenum>(unit); }

@@ -1,0 +1,15 @@
+// The demo's programs, built from the one list of their files.
+#include "Programs.h"
+
+#include <string>
+
+Shader buildProgram(const ProgramFiles& files) {
+    const std::string stem = files.stem;
+    return buildShader(stem + ".vs", stem + ".fs", files.geometryStage ? stem + ".gs" : "");
+}
+
+Programs buildPrograms() {
+    Programs programs;
+    for (const ProgramFiles& files : kProgramFiles) programs.*files.slot = buildProgram(files);
+    return programs;
+}
