@@ -7,11 +7,16 @@
 
 #include <assimp/material.h>
 #include <assimp/mesh.h>
+#include <assimp/postprocess.h>
 #include <assimp/scene.h>
 #include <glm/glm.hpp>
 
 #include <string>
 #include <vector>
+
+// How every model file is read: triangles only, texture rows from the top, with a tangent frame.
+constexpr unsigned int kModelImportFlags =
+    aiProcess_Triangulate | aiProcess_FlipUVs | aiProcess_CalcTangentSpace;
 
 struct Model {
     std::vector<Texture> loadedTextures;

@@ -4,6 +4,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cstring>
+#include <stdexcept>
+
 namespace {
 
 // Degrees to radians as a float, the one conversion factor of the program.
@@ -12,6 +15,36 @@ constexpr float kRadiansPerDegree = 0.017453292f;
 const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 
 }  // namespace
+
+const std::vector<SceneObject>& sceneObjects() {
+    // The same chair file twice: each chair gets its own meshes and textures. The capture's
+    // stand-in of the man stands exactly where the man does.
+    static const std::vector<SceneObject> objects = {
+        {"nanosuit", &Scene::nanosuit, "./resources/testModel/nanosuit.obj", true,
+         {0.0f, -4.9f, 3.0f}, 0.15f, 180.0f},
+        {"room", &Scene::room, "./resources/room/roomScene.obj", true, {0.0f, -5.0f, 0.0f}, 1.0f,
+         0.0f},
+        {"chair1", &Scene::chair1, "./resources/diningTable/chair.obj", true,
+         {1.0f, -4.895f, -2.8f}, 1.0f, 280.0f},
+        {"chair2", &Scene::chair2, "./resources/diningTable/chair.obj", true,
+         {-1.0f, -4.895f, -2.7f}, 1.0f, 80.0f},
+        {"table", &Scene::table, "./resources/diningTable/stolic.obj", true,
+         {-0.3f, -5.0f, -2.9f}, 0.028f, 90.0f},
+        {"lightCube", &Scene::lightCube, "./resources/testModel/cube.obj", false, {}, 0.0f, 0.0f},
+        {"man", &Scene::man, "./resources/man/Man1.obj", true, {-1.5f, -4.9f, -0.2f}, 0.01f,
+         90.0f},
+        {"manForCubemap", &Scene::manForCubemap, "./resources/man/ManForCubeMap.obj", true,
+         {-1.5f, -4.9f, -0.2f}, 0.01f, 90.0f},
+    };
+    return objects;
+}
+
+const SceneObject& sceneObject(const char* name) {
+    for (const SceneObject& object : sceneObjects()) {
+        if (std::strcmp(object.name, name) == 0) return object;
+    }
+    throw std::out_of_range(name);
+}
 
 void setPlacement(Model& model, const glm::vec3& position, const glm::vec3& scale,
                   float angleDegrees, const glm::vec3& axis) {
@@ -30,27 +63,20 @@ void setPlacement(Model& model, const glm::vec3& position, const glm::vec3& scal
 }
 
 void importScene(Scene& scene) {
-    scene.nanosuit = loadModel("./resources/testModel/nanosuit.obj");
-    scene.room = loadModel("./resources/room/roomScene.obj");
-    // The same file twice: each chair gets its own meshes and textures.
-    scene.chair1 = loadModel("./resources/diningTable/chair.obj");
-    scene.chair2 = loadModel("./resources/diningTable/chair.obj");
-    scene.table = loadModel("./resources/diningTable/stolic.obj");
-    scene.lightCube = loadModel("./resources/testModel/cube.obj");
-    scene.man = loadModel("./resources/man/Man1.obj");
-    scene.manForCubemap = loadModel("./resources/man/ManForCubeMap.obj");
+    for (const SceneObject& object : sceneObjects()) scene.*object.model = loadModel(object.file);
 }
 
 void placeScene(Scene& scene) {
-    setPlacement(scene.room, glm::vec3(0.0f, -5.0f, 0.0f), glm::vec3(1.0f));
-    setPlacement(scene.nanosuit, glm::vec3(0.0f, -4.9f, 3.0f), glm::vec3(0.15f), 180.0f, kUp);
-    setPlacement(scene.chair1, glm::vec3(1.0f, -4.895f, -2.8f), glm::vec3(1.0f), 280.0f, kUp);
-    setPlacement(scene.chair2, glm::vec3(-1.0f, -4.895f, -2.7f), glm::vec3(1.0f), 80.0f, kUp);
-    setPlacement(scene.table, glm::vec3(-0.3f, -5.0f, -2.9f), glm::vec3(0.028f), 90.0f, kUp);
-    // The capture's stand-in covers exactly the man of the main view.
-    setPlacement(scene.man, glm::vec3(-1.5f, -4.9f, -0.2f), glm::vec3(0.01f), 90.0f, kUp);
-    setPlacement(scene.manForCubemap, glm::vec3(-1.5f, -4.9f, -0.2f), glm::vec3(0.01f), 90.0f,
-                 kUp);
+    for (const SceneObject& object : sceneObjects()) {
+        if (!object.placed) continue;
+        Model& model = scene.*object.model;
+        if (object.angleDegrees == 0.0f) {
+            setPlacement(model, object.position, glm::vec3(object.scale));
+        } else {
+            setPlacement(model, object.position, glm::vec3(object.scale), object.angleDegrees,
+                         kUp);
+        }
+    }
 }
 
 SceneLists sceneLists(const Scene& scene) {

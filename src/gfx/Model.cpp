@@ -7,16 +7,12 @@
 #include "Textures.h"
 
 #include <assimp/Importer.hpp>
-#include <assimp/postprocess.h>
 
 #include <cstring>
 #include <iostream>
 #include <utility>
 
 namespace {
-
-constexpr unsigned int kImportFlags =
-    aiProcess_Triangulate | aiProcess_FlipUVs | aiProcess_CalcTangentSpace;
 
 glm::vec3 toVec3(const aiVector3D& v) { return glm::vec3(v.x, v.y, v.z); }
 
@@ -46,7 +42,7 @@ Model loadModel(const std::string& path) {
 
 void importFile(Model& model, const std::string& path) {
     Assimp::Importer importer;
-    const aiScene* scene = importer.ReadFile(path, kImportFlags);
+    const aiScene* scene = importer.ReadFile(path, kModelImportFlags);
     if (scene == nullptr || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) != 0 ||
         scene->mRootNode == nullptr) {
         std::cout << "ERROR::ASSIMP:: " << importer.GetErrorString() << std::endl;

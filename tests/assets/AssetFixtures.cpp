@@ -2,47 +2,34 @@
 #include "AssetFixtures.h"
 
 #include "Model.h"
-#include "Scene.h"
 
 #include <assimp/Importer.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
-const std::vector<PlacedObject>& placedObjects() {
-    static const std::vector<PlacedObject> objects = {
-        {"nanosuit", "resources/testModel/nanosuit.obj", {0.0f, -4.9f, 3.0f}, 0.15f, 180.0f},
-        {"room", "resources/room/roomScene.obj", {0.0f, -5.0f, 0.0f}, 1.0f, 0.0f},
-        {"chair1", "resources/diningTable/chair.obj", {1.0f, -4.895f, -2.8f}, 1.0f, 280.0f},
-        {"chair2", "resources/diningTable/chair.obj", {-1.0f, -4.895f, -2.7f}, 1.0f, 80.0f},
-        {"table", "resources/diningTable/stolic.obj", {-0.3f, -5.0f, -2.9f}, 0.028f, 90.0f},
-        {"man", "resources/man/Man1.obj", {-1.5f, -4.9f, -0.2f}, 0.01f, 90.0f},
-        {"manForCubemap", "resources/man/ManForCubeMap.obj", {-1.5f, -4.9f, -0.2f}, 0.01f, 90.0f},
-    };
-    return objects;
+std::vector<SceneObject> placedObjects() {
+    std::vector<SceneObject> placed;
+    for (const SceneObject& object : sceneObjects()) {
+        if (object.placed) placed.push_back(object);
+    }
+    return placed;
 }
 
-const PlacedObject& placedObject(const std::string& name) {
-    for (const PlacedObject& o : placedObjects()) {
-        if (name == o.name) return o;
-    }
-    throw std::out_of_range(name);
+glm::mat4 placementMatrix(const SceneObject& object) {
+    Scene scene;
+    placeScene(scene);
+    return (scene.*object.model).modelMatrix;
 }
 
-glm::mat4 placementMatrix(const PlacedObject& object) {
-    Model model;
-    if (object.angleDegrees == 0.0f) {
-        setPlacement(model, object.position, glm::vec3(object.scale));
-    } else {
-        setPlacement(model, object.position, glm::vec3(object.scale), object.angleDegrees, glm::vec3(0, 1, 0));
-    }
-    return model.modelMatrix;
+std::vector<Triangle> placedTriangles(const char* name) {
+    const SceneObject& object = sceneObject(name);
+    return readTriangles(object.file, placementMatrix(object));
 }
 
 std::vector<Triangle> readTriangles(const std::string& file, const glm::mat4& matrix) {
     Assimp::Importer importer;
-    const aiScene* scene = importer.ReadFile(file, kDemoImportFlags);
+    const aiScene* scene = importer.ReadFile(file, kModelImportFlags);
     std::vector<Triangle> triangles;
     if (scene == nullptr) return triangles;
     for (unsigned m = 0; m < scene->mNumMeshes; ++m) {

@@ -1,6 +1,9 @@
-// Shared by the asset tests: the generated files, the scene's placements, and the placed
-// triangles of every object read back through Assimp with the demo's import flags.
+// Shared by the asset tests: the placed triangles of every scene object, read back through
+// Assimp with the demo's import flags from the files the demo imports, where the demo's
+// placement puts them.
 #pragma once
+
+#include "Scene.h"
 
 #include <assimp/scene.h>
 #include <glm/glm.hpp>
@@ -8,28 +11,19 @@
 #include <string>
 #include <vector>
 
-// aiProcess_Triangulate | aiProcess_FlipUVs | aiProcess_CalcTangentSpace, as the demo imports.
-constexpr unsigned kDemoImportFlags = 0x800009;
-
 struct Triangle {
     glm::vec3 a, b, c;
 };
 
-struct PlacedObject {
-    const char* name;
-    const char* file;  // under the runtime folder
-    glm::vec3 position;
-    float scale;
-    float angleDegrees;  // about +Y
-};
-
-// The scene's objects as placed at start-up, the light cube left out (it follows the light).
-const std::vector<PlacedObject>& placedObjects();
-const PlacedObject& placedObject(const std::string& name);
-glm::mat4 placementMatrix(const PlacedObject& object);
+// The scene's objects that start-up places, the light cube left out (it follows the light).
+std::vector<SceneObject> placedObjects();
+// The matrix the demo's placement gives the object.
+glm::mat4 placementMatrix(const SceneObject& object);
 
 // Every triangle of the file, moved by the matrix; empty when the import fails.
 std::vector<Triangle> readTriangles(const std::string& file, const glm::mat4& matrix);
+// Every triangle of the named scene object, where the demo places it.
+std::vector<Triangle> placedTriangles(const char* name);
 
 struct Bounds {
     glm::vec3 lo{1e30f};

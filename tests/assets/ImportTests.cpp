@@ -12,24 +12,23 @@
 
 namespace {
 
+// Budgets by scene object; the file is the one the demo imports for it (the two chairs share one).
 struct ModelCase {
-    const char* file;
+    const char* object;
     bool textured;  // every mesh carries diffuse, specular and normal maps
     size_t maxTriangles;
 };
 
 const ModelCase kModels[] = {
-    {"resources/room/roomScene.obj", true, 8000},
-    {"resources/diningTable/stolic.obj", true, 3000},
-    {"resources/diningTable/chair.obj", true, 3000},
-    {"resources/man/Man1.obj", true, 12000},
-    {"resources/man/ManForCubeMap.obj", true, 2500},
-    {"resources/testModel/nanosuit.obj", false, 12000},
-    {"resources/testModel/cube.obj", false, 12},
+    {"room", true, 8000},      {"table", true, 3000},         {"chair1", true, 3000},
+    {"man", true, 12000},      {"manForCubemap", true, 2500}, {"nanosuit", false, 12000},
+    {"lightCube", false, 12},
 };
 
+std::string fileOf(const ModelCase& model) { return sceneObject(model.object).file; }
+
 // Test listings show a case by its file rather than its bytes.
-void PrintTo(const ModelCase& model, std::ostream* out) { *out << model.file; }
+void PrintTo(const ModelCase& model, std::ostream* out) { *out << fileOf(model); }
 
 std::string folderOf(const std::string& file) { return file.substr(0, file.rfind('/')); }
 
@@ -37,7 +36,7 @@ class EveryModel : public ::testing::TestWithParam<ModelCase> {};
 
 TEST_P(EveryModel, ImportsWithTheDemosFlagsWithoutError) {
     Assimp::Importer importer;
-    const aiScene* scene = importer.ReadFile(GetParam().file, kDemoImportFlags);
+    const aiScene* scene = importer.ReadFile(fileOf(GetParam()), kModelImportFlags);
     ASSERT_NE(scene, nullptr) << importer.GetErrorString();
     EXPECT_EQ(scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE, 0u);
     ASSERT_NE(scene->mRootNode, nullptr);
@@ -53,7 +52,7 @@ TEST_P(EveryModel, ImportsWithTheDemosFlagsWithoutError) {
 
 TEST_P(EveryModel, MaterialsNameThreeMapsThatExistAndDecode) {
     Assimp::Importer importer;
-    const aiScene* scene = importer.ReadFile(GetParam().file, kDemoImportFlags);
+    const aiScene* scene = importer.ReadFile(fileOf(GetParam()), kModelImportFlags);
     ASSERT_NE(scene, nullptr);
     struct MapKind {
         aiTextureType type;
@@ -69,7 +68,7 @@ TEST_P(EveryModel, MaterialsNameThreeMapsThatExistAndDecode) {
             for (unsigned i = 0; i < count; ++i) {
                 aiString path;
                 aiGetMaterialTexture(material, kind.type, i, &path);
-                const std::string file = folderOf(GetParam().file) + "/" + path.C_Str();
+                const std::string file = folderOf(fileOf(GetParam())) + "/" + path.C_Str();
                 int width = 0, height = 0, channels = 0;
                 unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 0);
                 EXPECT_NE(pixels, nullptr) << file;
@@ -85,7 +84,7 @@ TEST_P(EveryModel, MaterialsNameThreeMapsThatExistAndDecode) {
 
 TEST_P(EveryModel, StaysWithinItsTriangleBudget) {
     Assimp::Importer importer;
-    const aiScene* scene = importer.ReadFile(GetParam().file, kDemoImportFlags);
+    const aiScene* scene = importer.ReadFile(fileOf(GetParam()), kModelImportFlags);
     ASSERT_NE(scene, nullptr);
     size_t triangles = 0;
     for (unsigned m = 0; m < scene->mNumMeshes; ++m) triangles += scene->mMeshes[m]->mNumFaces;
@@ -97,7 +96,7 @@ TEST_P(EveryModel, StaysWithinItsTriangleBudget) {
 // keeps exactly the faces that should show.
 TEST_P(EveryModel, FacesAreWoundCounterClockwiseAroundTheirNormals) {
     Assimp::Importer importer;
-    const aiScene* scene = importer.ReadFile(GetParam().file, kDemoImportFlags);
+    const aiScene* scene = importer.ReadFile(fileOf(GetParam()), kModelImportFlags);
     ASSERT_NE(scene, nullptr);
     size_t wrong = 0, total = 0;
     for (unsigned m = 0; m < scene->mNumMeshes; ++m) {
@@ -124,7 +123,7 @@ TEST_P(EveryModel, FacesAreWoundCounterClockwiseAroundTheirNormals) {
 TEST_P(EveryModel, ImportedBitangentAgreesWithNormalCrossTangent) {
     if (!GetParam().textured) GTEST_SKIP() << "no normal map";
     Assimp::Importer importer;
-    const aiScene* scene = importer.ReadFile(GetParam().file, kDemoImportFlags);
+    const aiScene* scene = importer.ReadFile(fileOf(GetParam()), kModelImportFlags);
     ASSERT_NE(scene, nullptr);
     size_t disagreeing = 0, total = 0;
     std::string first;
@@ -151,8 +150,7 @@ TEST_P(EveryModel, ImportedBitangentAgreesWithNormalCrossTangent) {
 
 INSTANTIATE_TEST_SUITE_P(GeneratedModels, EveryModel, ::testing::ValuesIn(kModels),
                          [](const ::testing::TestParamInfo<ModelCase>& info) {
-                             std::string name = std::filesystem::path(info.param.file).stem().string();
-                             return name;
+                             return std::filesystem::path(fileOf(info.param)).stem().string();
                          });
 
 TEST(AssetBudget, DecodedImagesTakeAtMost64Megabytes) {

@@ -8,11 +8,15 @@
 
 namespace {
 
-const char* const kFurniture[] = {"nanosuit", "chair1", "chair2", "table", "man", "manForCubemap"};
+std::vector<Triangle> placed(const char* name) { return placedTriangles(name); }
 
-std::vector<Triangle> placed(const std::string& name) {
-    const PlacedObject& o = placedObject(name);
-    return readTriangles(o.file, placementMatrix(o));
+// Every placed object but the room itself.
+std::vector<const char*> furniture() {
+    std::vector<const char*> names;
+    for (const SceneObject& object : placedObjects()) {
+        if (object.model != &Scene::room) names.push_back(object.name);
+    }
+    return names;
 }
 
 class EveryObject : public ::testing::TestWithParam<const char*> {};
@@ -50,10 +54,15 @@ TEST_P(EveryObject, CrossesNoWallOrFittingOfTheRoom) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PlacedScene, EveryObject, ::testing::ValuesIn(kFurniture));
+INSTANTIATE_TEST_SUITE_P(PlacedScene, EveryObject, ::testing::ValuesIn(furniture()),
+                         [](const auto& info) { return std::string(info.param); });
 
+// The capture's stand-in shares the man's place by design, so it is left out here.
 TEST(PlacedScene, NoTwoObjectsInterpenetrate) {
-    const char* const objects[] = {"nanosuit", "chair1", "chair2", "table", "man"};
+    std::vector<const char*> objects;
+    for (const char* name : furniture()) {
+        if (sceneObject(name).model != &Scene::manForCubemap) objects.push_back(name);
+    }
     std::vector<std::vector<Triangle>> geometry;
     for (const char* name : objects) geometry.push_back(placed(name));
     for (size_t i = 0; i < geometry.size(); ++i) {
@@ -78,7 +87,7 @@ TEST(PlacedScene, NoTwoObjectsInterpenetrate) {
 TEST(PlacedScene, ChairsFaceTheTable) {
     const Bounds table = boundsOf(placed("table"));
     for (const char* name : {"chair1", "chair2"}) {
-        const PlacedObject& chair = placedObject(name);
+        const SceneObject& chair = sceneObject(name);
         const glm::vec3 front = glm::vec3(placementMatrix(chair) * glm::vec4(0.0f, 0.0f, 1.0f, 0.0f));
         bool meets = false;
         for (float t = 0.0f; t < 3.0f && !meets; t += 0.01f) {

@@ -50,7 +50,7 @@ TEST(CameraTour, NearPlaneNeverReachesGeometry) {
         std::vector<Bounds> bounds;
     };
     std::vector<Scenery> scene;
-    for (const PlacedObject& o : placedObjects()) {
+    for (const SceneObject& o : placedObjects()) {
         Scenery s{o.name, readTriangles(o.file, placementMatrix(o)), {}};
         ASSERT_FALSE(s.triangles.empty()) << o.name;
         for (const Triangle& t : s.triangles) s.bounds.push_back(boundsOf(t));

@@ -257,10 +257,10 @@ struct BadInput {
     std::vector<Message> expected;
 };
 
-const std::string kTableObj = "resources/diningTable/stolic.obj";
-const std::string kTableMtl = "resources/diningTable/stolic.mtl";
-const std::string kChairObj = "resources/diningTable/chair.obj";
-const std::string kCubeObj = "resources/testModel/cube.obj";
+const std::string kTableObj = sceneObject("table").file;
+const std::string kTableMtl = kTableObj.substr(0, kTableObj.rfind('.')) + ".mtl";
+const std::string kChairObj = sceneObject("chair1").file;
+const std::string kCubeObj = sceneObject("lightCube").file;
 const std::string kSkyTop = "resources/skybox/top.jpg";
 
 // The table's material with its diffuse map renamed to a file the case provides (or not).

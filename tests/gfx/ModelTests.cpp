@@ -114,7 +114,7 @@ TEST(ModelImport, DirectoryIsThePathUpToItsLastSlash) {
         const char* path;
         const char* directory;
     };
-    const Case cases[] = {{"./resources/room/roomScene.obj", "./resources/room"},
+    const Case cases[] = {{"./models/room/room.obj", "./models/room"},
                           {"models/deep/tri.obj", "models/deep"},
                           {"tri.obj", "tri.obj"}};
     for (const Case& c : cases) {

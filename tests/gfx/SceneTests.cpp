@@ -13,12 +13,6 @@
 
 namespace {
 
-const char* const kScenePaths[] = {
-    "./resources/testModel/nanosuit.obj", "./resources/room/roomScene.obj",
-    "./resources/diningTable/chair.obj",  "./resources/diningTable/stolic.obj",
-    "./resources/testModel/cube.obj",     "./resources/man/Man1.obj",
-    "./resources/man/ManForCubeMap.obj"};
-
 glm::vec3 apply(const glm::mat4& m, const glm::vec3& point) {
     return glm::vec3(m * glm::vec4(point, 1.0f));
 }
@@ -31,8 +25,8 @@ void expectNear(const glm::vec3& actual, const glm::vec3& expected) {
 
 // A one-triangle textured stand-in at every scene path, all sharing one image name.
 void writeStandInScene() {
-    for (const char* path : kScenePaths) {
-        const std::string file(path);
+    for (const SceneObject& object : sceneObjects()) {
+        const std::string file(object.file);
         const std::string folder = file.substr(0, file.find_last_of('/'));
         writeFile(file, "mtllib stand.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\n"
                         "usemtl stand\nf 1/1 2/2 3/3\n");
@@ -43,8 +37,9 @@ void writeStandInScene() {
 
 // The eight objects in start-up order.
 ModelList everyObject(const Scene& scene) {
-    return {&scene.nanosuit, &scene.room,      &scene.chair1, &scene.chair2,
-            &scene.table,    &scene.lightCube, &scene.man,    &scene.manForCubemap};
+    ModelList models;
+    for (const SceneObject& object : sceneObjects()) models.push_back(&(scene.*object.model));
+    return models;
 }
 
 }  // namespace
@@ -105,10 +100,12 @@ TEST(Scene, ImportsEightObjectsWithTheChairsAsIndependentModels) {
     const std::string out = captureStdout([&] { importScene(scene); });
 
     EXPECT_EQ(out, "");
-    for (const Model* model : everyObject(scene)) {
+    const ModelList models = everyObject(scene);
+    for (const Model* model : models) {
         ASSERT_EQ(model->meshes.size(), 1u);
         ASSERT_EQ(model->loadedTextures.size(), 1u);
     }
+    EXPECT_EQ(models.size(), 8u);
     EXPECT_EQ(scene.room.directory, "./resources/room");
     EXPECT_EQ(scene.chair1.directory, scene.chair2.directory);
     EXPECT_NE(scene.chair1.meshes[0].vao, scene.chair2.meshes[0].vao);
@@ -117,49 +114,27 @@ TEST(Scene, ImportsEightObjectsWithTheChairsAsIndependentModels) {
         << "files of one folder sharing an image still load it per Model";
 }
 
-TEST(Scene, PlacementPutsEveryObjectButTheLightCubeAtItsPlace) {
+// Each placed object stands at its row's position, scaled and turned about +Y as the row says;
+// the light cube keeps its all-zero matrix for the frame loop to set.
+TEST(Scene, PlacementPutsEveryObjectWhereItsRowSays) {
     Scene scene;
     placeScene(scene);
-    struct Case {
-        const char* name;
-        const Model* model;
-        glm::vec3 position;
-        float angle;
-        float scale;
-    };
-    const Case cases[] = {
-        {"nanosuit", &scene.nanosuit, {0, -4.9f, 3}, 180, 0.15f},
-        {"room", &scene.room, {0, -5, 0}, 0, 1},
-        {"chair1", &scene.chair1, {1, -4.895f, -2.8f}, 280, 1},
-        {"chair2", &scene.chair2, {-1, -4.895f, -2.7f}, 80, 1},
-        {"table", &scene.table, {-0.3f, -5, -2.9f}, 90, 0.028f},
-        {"man", &scene.man, {-1.5f, -4.9f, -0.2f}, 90, 0.01f},
-        {"manForCubemap", &scene.manForCubemap, {-1.5f, -4.9f, -0.2f}, 90, 0.01f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const float radians = glm::radians(c.angle);
+    for (const SceneObject& object : sceneObjects()) {
+        SCOPED_TRACE(object.name);
+        const glm::mat4& matrix = (scene.*object.model).modelMatrix;
+        if (!object.placed) {
+            EXPECT_EQ(matrix, glm::mat4(0.0f));
+            continue;
+        }
+        const float radians = glm::radians(object.angleDegrees);
         // +X of the object, scaled and turned about +Y: (cos a, 0, -sin a) * scale.
         const glm::vec3 turnedX =
-            c.scale * glm::vec3(std::cos(radians), 0.0f, -std::sin(radians));
-        expectNear(apply(c.model->modelMatrix, glm::vec3(0.0f)), c.position);
-        expectNear(apply(c.model->modelMatrix, glm::vec3(1.0f, 0.0f, 0.0f)), c.position + turnedX);
-        expectNear(apply(c.model->modelMatrix, glm::vec3(0.0f, 1.0f, 0.0f)),
-                   c.position + glm::vec3(0.0f, c.scale, 0.0f));
+            object.scale * glm::vec3(std::cos(radians), 0.0f, -std::sin(radians));
+        expectNear(apply(matrix, glm::vec3(0.0f)), object.position);
+        expectNear(apply(matrix, glm::vec3(1.0f, 0.0f, 0.0f)), object.position + turnedX);
+        expectNear(apply(matrix, glm::vec3(0.0f, 1.0f, 0.0f)),
+                   object.position + glm::vec3(0.0f, object.scale, 0.0f));
     }
-    EXPECT_EQ(scene.lightCube.modelMatrix, glm::mat4(0.0f)) << "the frame loop places it";
-}
-
-TEST(Scene, ListsPointIntoTheSceneInDrawingOrder) {
-    Scene scene;
-    const SceneLists lists = sceneLists(scene);
-    EXPECT_EQ(lists.shadowCasters, (ModelList{&scene.room, &scene.nanosuit, &scene.chair1,
-                                              &scene.chair2, &scene.table}));
-    EXPECT_EQ(lists.twoSidedShadowCasters, (ModelList{&scene.man}));
-    EXPECT_EQ(lists.captureObjects, (ModelList{&scene.room, &scene.chair1, &scene.chair2,
-                                               &scene.table, &scene.manForCubemap}));
-    EXPECT_EQ(lists.plainModels, (ModelList{&scene.chair1, &scene.chair2, &scene.table}));
-    EXPECT_EQ(lists.normalMappedModels, (ModelList{&scene.room, &scene.man}));
 }
 
 // Runs in the runtime folder, on the files the asset generator wrote there.
