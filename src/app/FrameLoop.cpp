@@ -1,6 +1,9 @@
 // One frame of the demo, read top to bottom as the list of its passes: clock and FPS count, camera
 // step, keyboard, light animation, then shadow, capture, lit scene, light cube, figure, sky,
 // bloom blur and composite.
+//
+// Passes do not restore the framebuffer, viewport, clear colour or program they leave, and some
+// later steps rely on what an earlier one left; each such line below says what it relies on.
 #include "Bloom.h"
 #include "Camera.h"
 #include "CameraPath.h"
@@ -71,6 +74,8 @@ void renderFrame(Demo& demo, const PassHook& afterPass) {
     setPlacement(demo.scene.lightCube, demo.targets.lightPos, glm::vec3(kLightCubeScale));
     if (frameState.animateLightColor) demo.targets.lightColor = animatedLightColor(t);
 
+    // Clears what the last frame left bound: the window (in the first frame, the ping-pong
+    // target that start-up left bound).
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
@@ -84,12 +89,16 @@ void renderFrame(Demo& demo, const PassHook& afterPass) {
     renderShadowCubemap(demo.targets, programs.PointLightShader, lists.shadowCasters,
                         lists.twoSidedShadowCasters);
     passDone(afterPass, "shadow");
+    // The shadow pass leaves its depth target bound; the capture starts from the window's.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
+    // Draws with "useNormalMapping" as the previous frame's lit pass left it (1; 0 in the first
+    // frame), and leaves the clear colour white for every later clear of this frame.
     captureEnvironment(demo.probe, frameState.captureCenter, programs.LightingDepthNormalShader,
                        lists.captureObjects, demo.targets, programs.SkyboxShader, demo.skybox);
     passDone(afterPass, "capture");
 
+    // Cleared with the capture's white; the sky later fills only where depth is still cleared.
     glBindFramebuffer(GL_FRAMEBUFFER, demo.targets.hdrFbo);
     glViewport(0, 0, kHdrWidth, kHdrHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -104,11 +113,16 @@ void renderFrame(Demo& demo, const PassHook& afterPass) {
     renderSkybox(programs.SkyboxShader, camera, projection, demo.skybox);
     passDone(afterPass, "sky");
 
+    // The blur starts from the window's framebuffer, as every pass that binds its own targets
+    // does. Neither it nor the composite sets a viewport: both draw at the lit pass's 1280x960,
+    // whatever the window's size.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     bool horizontal = true;
     bool firstIteration = true;
     blurBrightParts(programs.BlurShader, demo.targets, horizontal, firstIteration);
     passDone(afterPass, "blur");
+    // Bound again: the blur leaves its last ping-pong target bound, and the composite draws into
+    // whatever is bound (clearing it with the capture's white first).
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     composeBloom(programs.BloomShader, demo.targets, horizontal, kExposure);
     passDone(afterPass, "composite");

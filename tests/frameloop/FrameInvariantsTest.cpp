@@ -1,0 +1,35 @@
+// What every pass of the real frame leaves for the next: no GL error, depth test and culling on,
+// the depth function back at GL_LESS, no vertex array bound. A pass that forgets to undo one of
+// these would quietly change what every later pass draws.
+#include "Demo.h"
+#include "GlState.h"
+#include "TourCapture.h"
+
+#include <glad/gl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+TEST(FrameInvariants, EveryPassLeavesTheStateTheNextReliesOn) {
+    Demo demo;
+    ASSERT_TRUE(openWindow(demo, false));
+    loadDemo(demo);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "after start-up";
+
+    // Mirror, glass, and mirror again after the tour has flipped twice.
+    for (double tourTime : {3.0, 11.0, 64.8}) {
+        std::vector<std::string> passes;
+        renderTourFrame(demo, tourTime, [&](const char* pass) {
+            passes.push_back(pass);
+            SCOPED_TRACE(std::string(pass) + " at " + std::to_string(tourTime) + " s");
+            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+            EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+            EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+            EXPECT_EQ(stateInt(GL_DEPTH_FUNC), GL_LESS);
+            EXPECT_EQ(stateInt(GL_VERTEX_ARRAY_BINDING), 0);
+        });
+        EXPECT_FALSE(passes.empty()) << "the frame reported no pass";
+        presentFrame(demo);
+    }
+}
