@@ -32,6 +32,9 @@ using PassHook = std::function<void(const char* pass)>;
 using ClockQuery = double (*)();
 extern ClockQuery frameClock;
 
+// Start-up step 15: the cube-map sampler units that no pass sets.
+void setCubeSamplerUnits(const Programs& programs);
+
 // Start-up steps 1 to 8: window library, window, callbacks, cursor, GL loader, depth test and
 // culling. On failure prints the reason and returns false; the demo then exits with -1.
 bool openWindow(Demo& demo, bool visible = true);

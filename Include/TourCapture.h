@@ -21,7 +21,10 @@ void renderWarmUpFrame(Demo& demo);
 // in a running demo), in steps of at most one second.
 void poseAtTourTime(double tourTime);
 
-// poseAtTourTime, then the whole frame, read back from the window's back buffer (not presented).
+// poseAtTourTime, then the whole frame on a clock that reads tourTime throughout, left in the
+// window's back buffer (not presented).
+void drawTourFrame(Demo& demo, double tourTime, const PassHook& afterPass = nullptr);
+// drawTourFrame, read back from the window's back buffer.
 FrameImage renderTourFrame(Demo& demo, double tourTime, const PassHook& afterPass = nullptr);
 
 FrameImage readWindowImage(int width, int height);

@@ -9,7 +9,7 @@ build="${VANTORRICK_BUILD_DIR:-$here/build}"
 export LIBGL_ALWAYS_SOFTWARE=1
 
 cd "$build/run"
-VANTORRICK_REFRESH_GOLDEN=1 xvfb-run -a -s "-screen 0 1280x960x24 -nolisten tcp -noreset" \
+VANTORRICK_REFRESH_GOLDEN=1 xvfb-run -a -s "$(<"$here/scripts/xvfb-server-args")" \
   ../tests/test_golden --gtest_brief=1
 echo "refreshed $here/tests/golden/reference/"
 

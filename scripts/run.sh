@@ -23,7 +23,7 @@ fi
 if [ -z "${VANTORRICK_HEADLESS:-}" ]; then
   export VANTORRICK_HEADLESS=1
   echo "run: no display; playing the demo on Xvfb"
-  exec xvfb-run -a -s "-screen 0 1280x960x24 -nolisten tcp -noreset" bash "$0" "$@"
+  exec xvfb-run -a -s "$(<"$here/scripts/xvfb-server-args")" bash "$0" "$@"
 fi
 
 export LIBGL_ALWAYS_SOFTWARE=1
@@ -35,7 +35,7 @@ pid=$!
 window=$(timeout 120 xdotool search --sync --name '^Vantorrick$' | head -n 1)
 for i in 1 2 3 4 5 6; do
   sleep 5
-  import -window root "$shots/screenshot-$i.png"
+  import -window "$window" "$shots/screenshot-$i.png"
   echo "run: saved $shots/screenshot-$i.png"
 done
 # The demo polls its keys once per frame, so Escape is held until it has ended.

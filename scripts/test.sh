@@ -22,5 +22,5 @@ cd "$build"
 if [ -n "${DISPLAY:-}" ] && xdotool getdisplaygeometry >/dev/null 2>&1; then
   ctest --output-on-failure -j2 "$@"
 else
-  xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp -noreset -maxclients 1024" ctest --output-on-failure -j2 "$@"
+  xvfb-run -a -s "$(<"$here/scripts/xvfb-server-args")" ctest --output-on-failure -j2 "$@"
 fi

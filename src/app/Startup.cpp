@@ -75,12 +75,7 @@ void loadDemo(Demo& demo, const PassHook& afterStep) {
     loadSkyboxCubemap(demo.skybox);
     stepDone("sky");
 
-    activate(demo.programs.SkyboxShader);
-    setUniformInt(demo.programs.SkyboxShader, "skybox", kSkyUnit);
-    activate(demo.programs.ReflectionShader);
-    setUniformInt(demo.programs.ReflectionShader, "cubemap", kProbeUnit);
-    activate(demo.programs.RefractionShader);
-    setUniformInt(demo.programs.RefractionShader, "cubemap", kProbeUnit);
+    setCubeSamplerUnits(demo.programs);
 
     createEnvironmentProbe(demo.probe);
     setBuiltInPath(camera);
@@ -91,6 +86,15 @@ void loadDemo(Demo& demo, const PassHook& afterStep) {
     initHdrTarget(demo.targets);
     initPingPongTargets(demo.targets);
     stepDone("targets");
+}
+
+void setCubeSamplerUnits(const Programs& programs) {
+    activate(programs.SkyboxShader);
+    setUniformInt(programs.SkyboxShader, "skybox", kSkyUnit);
+    activate(programs.ReflectionShader);
+    setUniformInt(programs.ReflectionShader, "cubemap", kProbeUnit);
+    activate(programs.RefractionShader);
+    setUniformInt(programs.RefractionShader, "cubemap", kProbeUnit);
 }
 
 int runDemo() {

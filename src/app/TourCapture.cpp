@@ -48,13 +48,17 @@ void poseAtTourTime(double tourTime) {
     glfwSetTime(tourTime);
 }
 
-FrameImage renderTourFrame(Demo& demo, double tourTime, const PassHook& afterPass) {
+void drawTourFrame(Demo& demo, double tourTime, const PassHook& afterPass) {
     poseAtTourTime(tourTime);
     frozenTime = tourTime;
     const ClockQuery runningClock = frameClock;
     frameClock = frozenClock;
     renderFrame(demo, afterPass);
     frameClock = runningClock;
+}
+
+FrameImage renderTourFrame(Demo& demo, double tourTime, const PassHook& afterPass) {
+    drawTourFrame(demo, tourTime, afterPass);
     return readWindowImage(kHdrWidth, kHdrHeight);
 }
 

@@ -1,29 +1,26 @@
 // vantorrick-bench: start-up time, per-pass frame times and peak memory of the demo's real frame,
 // against a floor: the same frames drawn with a trivial shader set (constant outputs, same inputs)
-// that the build puts in the runtime folder's floor/. Each set is measured in a process of its own
-// so that start-up and memory figures are clean. Run it from the runtime folder.
+// that the build puts in the runtime folder's floor/; optionally also against textbook/, a plain
+// set of common techniques. Run it from the runtime folder.
 //
-//   vantorrick-bench [--frames N] [--json FILE]
+//   vantorrick-bench [--frames N] [--runs K] [--textbook] [--json FILE]
 //
-// Passes are bracketed by glFinish: Mesa llvmpipe's timer queries under-report.
-#include "Demo.h"
-#include "TourCapture.h"
+// The frames are shared among K measuring processes, each of which draws every one of its frames
+// with every set in turn (see Measure.cpp), so the ratios compare frames drawn under the same
+// load. Start-up is the median of the K processes. The load average is read before and after
+// each process; a change of more than 1 is reported, since wall-clock figures then depend on
+// when they were taken.
+#include "Bench.h"
+#include "Programs.h"
+#include "Xvfb.h"
 
-#include <glad/gl.h>
-#include <GLFW/glfw3.h>
-#include <stb_image.h>
-
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -35,242 +32,340 @@
 
 namespace {
 
-constexpr double kTourLength = 65.0;
 constexpr int kDefaultFrames = 60;
-const char* kPasses[] = {"shadow", "capture", "lit", "light", "figure", "sky", "blur", "composite", "frame"};
+constexpr int kDefaultRuns = 3;
+constexpr double kLoadChangeWarning = 1.0;
+const char* kFloorSet = "floor";
+const char* kTextbookSet = "textbook";
 // "decode" is part of "models" and "sky": the share of image decoding in them.
 const char* kStartupSteps[] = {"programs", "models", "sky", "targets", "decode"};
+const char* kUsage = "usage: vantorrick-bench [--frames N] [--runs K] [--textbook] [--json FILE]\n";
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Seconds since this process started, from the kernel's record of its start (clock ticks).
-double secondsSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 22 && fields >> field; ++i) {}
-    const double startSeconds = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 - startSeconds;
+double median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t half = values.size() / 2;
+    return values.size() % 2 == 1 ? values[half] : 0.5 * (values[half - 1] + values[half]);
 }
 
 double percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0.0;
     std::sort(values.begin(), values.end());
-    const double rank = p * (values.size() - 1);
+    const double rank = p * static_cast<double>(values.size() - 1);
     const size_t low = static_cast<size_t>(std::floor(rank));
     const size_t high = std::min(low + 1, values.size() - 1);
-    return values[low] + (values[high] - values[low]) * (rank - low);
+    return values[low] + (values[high] - values[low]) * (rank - static_cast<double>(low));
 }
 
-// Decoding alone, by decoding every image under resources/ once more the way start-up does; the
-// demo's loaders are not instrumented for the benchmark's sake.
-double imageDecodeMs() {
-    const auto start = Clock::now();
-    std::error_code error;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator("resources", error)) {
-        const std::string extension = entry.path().extension().string();
-        if (extension != ".png" && extension != ".jpg") continue;
-        int width = 0, height = 0, channels = 0;
-        stbi_image_free(stbi_load(entry.path().c_str(), &width, &height, &channels, 0));
-    }
-    return secondsSince(start) * 1000.0;
+double loadAverage() {
+    std::ifstream file("/proc/loadavg");
+    double oneMinute = 0.0;
+    file >> oneMinute;
+    return oneMinute;
 }
 
-struct Measurement {
-    double startupMs = 0.0;
-    std::map<std::string, double> startupStepMs;
-    std::map<std::string, std::vector<double>> passMs;
-    double peakRssMb = 0.0;
+// Samples of one pass in one set, over all frames of all processes.
+struct PassSamples {
+    std::vector<double> wallMs;
+    std::vector<double> cpuMs;
 };
 
-// One measured run over the shaders of the working directory; prints its figures as lines of
-// "key value" for the parent process.
-int measure(int frames) {
-    Measurement m;
-    Demo demo;
-    if (!openWindow(demo, false)) return 1;
-    auto stepStart = Clock::now();
-    loadDemo(demo, [&](const char* step) {
-        m.startupStepMs[step] = secondsSince(stepStart) * 1000.0;
-        stepStart = Clock::now();
-    });
-    renderWarmUpFrame(demo);
-    glFinish();
-    m.startupMs = secondsSinceProcessStart() * 1000.0;
-
-    for (int i = 0; i < frames; ++i) {
-        const double tourTime = kTourLength * i / frames;
-        glFinish();
-        const auto frameStart = Clock::now();
-        auto passStart = frameStart;
-        renderTourFrame(demo, tourTime, [&](const char* pass) {
-            glFinish();
-            m.passMs[pass].push_back(secondsSince(passStart) * 1000.0);
-            passStart = Clock::now();
-        });
-        m.passMs["frame"].push_back(secondsSince(frameStart) * 1000.0);
-        presentFrame(demo);
-    }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    m.peakRssMb = usage.ru_maxrss / 1024.0;
-    glfwTerminate();
-    m.startupStepMs["decode"] = imageDecodeMs();
-
-    std::cout << std::fixed << std::setprecision(3);
-    std::cout << "startup " << m.startupMs << "\n";
-    for (const auto& [step, ms] : m.startupStepMs) std::cout << "step." << step << " " << ms << "\n";
-    for (const auto& [pass, values] : m.passMs)
-        std::cout << "pass." << pass << " " << percentile(values, 0.5) << " "
-                  << percentile(values, 0.95) << "\n";
-    std::cout << "rss " << m.peakRssMb << "\n";
-    return 0;
-}
+struct SetFigures {
+    std::vector<std::string> passOrder;  // as the frame reported them
+    std::map<std::string, PassSamples> passes;
+};
 
 struct Figures {
-    double startupMs = 0.0;
-    std::map<std::string, double> stepMs;
-    std::map<std::string, std::pair<double, double>> pass;  // median, 95th percentile
+    std::vector<std::string> sets;
+    std::map<std::string, SetFigures> bySet;
+    std::vector<double> startupMs;
+    std::map<std::string, std::vector<double>> stepMs;
+    std::vector<double> readbackMs;
+    std::vector<double> presentMs;
+    double rssFirstFrameMb = 0.0;
     double rssMb = 0.0;
+    std::vector<double> loads;  // before the first process and after each
+    std::vector<std::string> problems;
 };
 
-bool runMeasurement(const char* self, const std::string& dir, int frames, Figures& figures) {
+// Reads one measuring process's lines into the figures; lines without the tag are messages.
+void readLines(const std::string& output, Figures& figures) {
+    std::istringstream lines(output);
+    std::string text;
+    std::string phase = "start-up";
+    while (std::getline(lines, text)) {
+        std::istringstream fields(text);
+        std::string tag, key;
+        fields >> tag >> key;
+        if (tag != kLineTag) {
+            figures.problems.push_back("printed during " + phase + ": " + text);
+            continue;
+        }
+        if (key == "phase") {
+            std::getline(fields >> std::ws, phase);
+        } else if (key == "sample") {
+            std::string set, pass;
+            double wall = 0.0, cpu = 0.0;
+            fields >> set >> pass >> wall >> cpu;
+            SetFigures& setFigures = figures.bySet[set];
+            auto& order = setFigures.passOrder;
+            if (std::find(order.begin(), order.end(), pass) == order.end()) order.push_back(pass);
+            setFigures.passes[pass].wallMs.push_back(wall);
+            setFigures.passes[pass].cpuMs.push_back(cpu);
+        } else if (key == "glerror") {
+            std::string code, where;
+            fields >> code;
+            std::getline(fields >> std::ws, where);
+            figures.problems.push_back("GL error " + code + " " + where);
+        } else if (key == "step") {
+            std::string step;
+            double ms = 0.0;
+            fields >> step >> ms;
+            figures.stepMs[step].push_back(ms);
+        } else {
+            double value = 0.0;
+            fields >> value;
+            if (key == "startup") figures.startupMs.push_back(value);
+            if (key == "readback") figures.readbackMs.push_back(value);
+            if (key == "present") figures.presentMs.push_back(value);
+            if (key == "rss-first-frame")
+                figures.rssFirstFrameMb = std::max(figures.rssFirstFrameMb, value);
+            if (key == "rss") figures.rssMb = std::max(figures.rssMb, value);
+        }
+    }
+}
+
+// Starts one measuring process (this program with --measure) and reads all of its output.
+bool runMeasurement(const char* self, const MeasureRequest& request, Figures& figures) {
     int fromChild[2];
     if (pipe(fromChild) != 0) return false;
     const pid_t child = fork();
     if (child == 0) {
         dup2(fromChild[1], STDOUT_FILENO);
+        dup2(fromChild[1], STDERR_FILENO);
         close(fromChild[0]);
         close(fromChild[1]);
-        if (chdir(dir.c_str()) != 0) _exit(127);
-        const std::string count = std::to_string(frames);
-        execl(self, self, "--measure", count.c_str(), static_cast<char*>(nullptr));
+        std::vector<std::string> args = {self, "--measure", std::to_string(request.frames),
+                                         std::to_string(request.run), std::to_string(request.runs)};
+        args.insert(args.end(), request.sets.begin(), request.sets.end());
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        execv(self, argv.data());
         _exit(127);
     }
     close(fromChild[1]);
     std::string output;
     char buffer[4096];
     ssize_t got = 0;
-    while ((got = read(fromChild[0], buffer, sizeof buffer)) > 0) output.append(buffer, got);
+    while ((got = read(fromChild[0], buffer, sizeof buffer)) > 0)
+        output.append(buffer, static_cast<size_t>(got));
     close(fromChild[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    std::istringstream lines(output);
-    std::string key;
-    while (lines >> key) {
-        if (key == "startup") lines >> figures.startupMs;
-        else if (key == "rss") lines >> figures.rssMb;
-        else if (key.rfind("step.", 0) == 0) lines >> figures.stepMs[key.substr(5)];
-        else if (key.rfind("pass.", 0) == 0) {
-            auto& value = figures.pass[key.substr(5)];
-            lines >> value.first >> value.second;
-        } else {
-            std::string rest;
-            std::getline(lines, rest);  // a message of the demo itself
+    readLines(output, figures);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        figures.problems.push_back("measuring process " + std::to_string(request.run + 1) +
+                                   " ended with status " + std::to_string(WEXITSTATUS(status)));
+        return false;
+    }
+    return true;
+}
+
+// Every stage file of the demo's programs needs a stand-in in each comparison set, or that set
+// would draw its pass with no program at all.
+void checkStandIns(const std::vector<std::string>& sets, std::vector<std::string>& problems) {
+    for (size_t i = 1; i < sets.size(); ++i) {
+        for (const ProgramFiles& program : kProgramFiles) {
+            std::vector<std::string> stages = {".vs", ".fs"};
+            if (program.geometryStage) stages.push_back(".gs");
+            for (const std::string& stage : stages) {
+                const std::string file = program.stem + stage;
+                if (!std::filesystem::exists(std::filesystem::path(sets[i]) / file))
+                    problems.push_back(sets[i] + "/ has no stand-in for " + file);
+            }
         }
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && !figures.pass.empty();
 }
 
-void printTable(const Figures& real, const Figures& floor, int frames, std::ostream& out) {
+// A pass that one set reports and another does not would leave a hole in the table.
+void checkPasses(Figures& figures) {
+    std::vector<std::string> allPasses;
+    for (const std::string& set : figures.sets)
+        for (const std::string& pass : figures.bySet[set].passOrder)
+            if (std::find(allPasses.begin(), allPasses.end(), pass) == allPasses.end())
+                allPasses.push_back(pass);
+    for (const std::string& set : figures.sets) {
+        if (figures.bySet[set].passOrder.empty())
+            figures.problems.push_back("no frames of the " + setLabel(set) + " set");
+        for (const std::string& pass : allPasses)
+            if (figures.bySet[set].passes.count(pass) == 0)
+                figures.problems.push_back("pass \"" + pass + "\" is missing from the " +
+                                           setLabel(set) + " set");
+    }
+}
+
+void printReport(const Figures& f, int frames, int runs, std::ostream& out) {
     out << std::fixed << std::setprecision(1);
-    out << "start-up to first presented frame: " << real.startupMs << " ms (floor shaders "
-        << floor.startupMs << " ms)\n";
+    out << "vantorrick-bench: " << frames << " tour frames in " << runs
+        << " processes; each frame drawn by every set in turn (";
+    for (size_t i = 0; i < f.sets.size(); ++i) out << (i ? ", " : "") << setLabel(f.sets[i]);
+    out << ")\n" << std::setprecision(2) << "load average (1 min): " << f.loads.front()
+        << " before, " << f.loads.back() << " after\n" << std::setprecision(1);
+
+    out << "start-up to first presented frame: " << median(f.startupMs) << " ms (median of";
+    for (double ms : f.startupMs) out << " " << ms;
+    out << ")\n";
     for (const char* step : kStartupSteps) {
-        const double ms = real.stepMs.at(step);
+        const double ms = median(f.stepMs.count(step) ? f.stepMs.at(step) : std::vector<double>{});
         out << "  " << std::left << std::setw(10) << step << std::right << std::setw(8) << ms
-            << " ms " << std::setw(5) << 100.0 * ms / real.startupMs << "%\n";
+            << " ms\n";
     }
-    out << "peak resident memory: " << real.rssMb << " MB\n";
-    out << "\n" << frames << " tour frames, milliseconds (glFinish around each pass):\n";
-    out << std::left << std::setw(11) << "pass" << std::right << std::setw(9) << "median"
-        << std::setw(9) << "p95" << std::setw(9) << "floor" << std::setw(9) << "ratio" << "\n";
-    for (const char* pass : kPasses) {
-        const auto [median, p95] = real.pass.at(pass);
-        const double floorMedian = floor.pass.at(pass).first;
-        out << std::left << std::setw(11) << pass << std::right << std::setw(9) << median
-            << std::setw(9) << p95 << std::setw(9) << floorMedian << std::setw(8) << std::setprecision(2)
-            << (floorMedian > 0.0 ? median / floorMedian : 0.0) << "x" << std::setprecision(1) << "\n";
+    out << "peak resident memory: " << f.rssFirstFrameMb << " MB at the first frame, " << f.rssMb
+        << " MB at the end (with the comparison sets' programs)\n";
+
+    const SetFigures& real = f.bySet.at(f.sets.front());
+    for (size_t i = 1; i < f.sets.size(); ++i) {
+        const SetFigures& other = f.bySet.at(f.sets[i]);
+        out << "\nmilliseconds per pass (glFinish around each), medians over " << frames
+            << " frames: wall clock, and CPU time of all the process's threads; against "
+            << f.sets[i] << "/\n";
+        out << std::left << std::setw(11) << "pass" << std::right;
+        const std::string heads[] = {"real", "p95", "cpu", f.sets[i].substr(0, 8), "cpu", "ratio"};
+        for (const std::string& head : heads) out << std::setw(9) << head;
+        out << std::setw(11) << "cpu ratio" << "\n";
+        for (const std::string& pass : real.passOrder) {
+            const PassSamples& mine = real.passes.at(pass);
+            const PassSamples& theirs = other.passes.at(pass);
+            const double wall = median(mine.wallMs);
+            const double cpu = median(mine.cpuMs);
+            const double otherWall = median(theirs.wallMs);
+            const double otherCpu = median(theirs.cpuMs);
+            out << std::left << std::setw(11) << pass << std::right << std::setw(9) << wall
+                << std::setw(9) << percentile(mine.wallMs, 0.95) << std::setw(9) << cpu
+                << std::setw(9) << otherWall << std::setw(9) << otherCpu << std::setprecision(2)
+                << std::setw(8) << (otherWall > 0.0 ? wall / otherWall : 0.0) << "x"
+                << std::setw(10) << (otherCpu > 0.0 ? cpu / otherCpu : 0.0) << "x"
+                << std::setprecision(1) << "\n";
+        }
     }
+    out << "outside the frame: window read-back (capture tool only) " << median(f.readbackMs)
+        << " ms, buffer swap " << median(f.presentMs) << " ms\n";
 }
 
-void writeJson(const Figures& real, const Figures& floor, int frames, const std::string& path) {
+void writeJson(const Figures& f, int frames, int runs, const std::string& path) {
     std::ofstream out(path);
     out << std::fixed << std::setprecision(3);
-    auto figures = [&](const Figures& f) {
-        out << "{\"startupMs\": " << f.startupMs << ", \"peakRssMb\": " << f.rssMb << ", \"startupSteps\": {";
-        const char* sep = "";
-        for (const auto& [step, ms] : f.stepMs) { out << sep << "\"" << step << "\": " << ms; sep = ", "; }
-        out << "}, \"passes\": {";
-        sep = "";
-        for (const auto& [pass, value] : f.pass) {
-            out << sep << "\"" << pass << "\": {\"medianMs\": " << value.first << ", \"p95Ms\": " << value.second << "}";
-            sep = ", ";
-        }
-        out << "}}";
+    auto list = [&](const std::vector<double>& values) {
+        out << "[";
+        for (size_t i = 0; i < values.size(); ++i) out << (i ? ", " : "") << values[i];
+        out << "]";
     };
-    out << "{\"frames\": " << frames << ", \"real\": ";
-    figures(real);
-    out << ", \"floor\": ";
-    figures(floor);
-    out << "}\n";
+    out << "{\"frames\": " << frames << ", \"runs\": " << runs << ", \"loadAverages\": ";
+    list(f.loads);
+    out << ", \"startupMs\": " << median(f.startupMs) << ", \"startupRunsMs\": ";
+    list(f.startupMs);
+    out << ", \"startupSteps\": {";
+    const char* separator = "";
+    for (const auto& [step, values] : f.stepMs) {
+        out << separator << "\"" << step << "\": " << median(values);
+        separator = ", ";
+    }
+    out << "}, \"peakRssFirstFrameMb\": " << f.rssFirstFrameMb << ", \"peakRssMb\": " << f.rssMb
+        << ", \"readbackMs\": " << median(f.readbackMs) << ", \"presentMs\": "
+        << median(f.presentMs) << ", \"sets\": {";
+    separator = "";
+    for (const std::string& set : f.sets) {
+        const SetFigures& figures = f.bySet.at(set);
+        out << separator << "\"" << setLabel(set) << "\": {";
+        const char* passSeparator = "";
+        for (const std::string& pass : figures.passOrder) {
+            const PassSamples& samples = figures.passes.at(pass);
+            out << passSeparator << "\"" << pass << "\": {\"medianMs\": " << median(samples.wallMs)
+                << ", \"p95Ms\": " << percentile(samples.wallMs, 0.95)
+                << ", \"cpuMedianMs\": " << median(samples.cpuMs) << "}";
+            passSeparator = ", ";
+        }
+        out << "}";
+        separator = ", ";
+    }
+    out << "}}\n";
+}
+
+bool parseCount(const char* text, int low, int high, int& value) {
+    char* end = nullptr;
+    const long parsed = std::strtol(text, &end, 10);
+    if (*text == '\0' || *end != '\0' || parsed < low || parsed > high) return false;
+    value = static_cast<int>(parsed);
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--measure") == 0) return measure(std::atoi(argv[2]));
+    if (argc >= 6 && std::strcmp(argv[1], "--measure") == 0) {
+        MeasureRequest request;
+        request.frames = std::atoi(argv[2]);
+        request.run = std::atoi(argv[3]);
+        request.runs = std::atoi(argv[4]);
+        request.sets.assign(argv + 5, argv + argc);
+        return measureInProcess(request);
+    }
 
     int frames = kDefaultFrames;
+    int runs = kDefaultRuns;
     std::string json;
+    std::vector<std::string> sets = {kRealSet, kFloorSet};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc) {
-            frames = std::atoi(argv[++i]);
-        } else if (arg == "--json" && i + 1 < argc) {
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--frames" && hasValue) {
+            if (!parseCount(argv[++i], 1, 10000, frames)) {
+                std::cerr << "vantorrick-bench: --frames must be between 1 and 10000\n";
+                return 2;
+            }
+        } else if (arg == "--runs" && hasValue) {
+            if (!parseCount(argv[++i], 1, 100, runs)) {
+                std::cerr << "vantorrick-bench: --runs must be between 1 and 100\n";
+                return 2;
+            }
+        } else if (arg == "--json" && hasValue) {
             json = argv[++i];
+        } else if (arg == "--textbook") {
+            sets.push_back(kTextbookSet);
         } else {
-            std::cerr << "usage: vantorrick-bench [--frames N] [--json FILE]\n";
+            std::cerr << kUsage;
             return 2;
         }
     }
-    if (frames < 1 || frames > 10000) {
-        std::cerr << "vantorrick-bench: --frames must be between 1 and 10000\n";
-        return 2;
-    }
-    const char* display = std::getenv("DISPLAY");
-    if ((display == nullptr || *display == '\0') && std::getenv("VANTORRICK_BENCH_XVFB") == nullptr) {
-        setenv("VANTORRICK_BENCH_XVFB", "1", 1);
-        std::vector<char*> args = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
-                                   const_cast<char*>("-s"),
-                                   const_cast<char*>("-screen 0 1280x960x24 -nolisten tcp -noreset")};
-        for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
-        args.push_back(nullptr);
-        execvp("xvfb-run", args.data());
-        std::cerr << "vantorrick-bench: no display, and xvfb-run could not be started\n";
-        return 1;
-    }
+    runs = std::min(runs, frames);
+    if (!runOnDisplay(argc, argv, "vantorrick-bench")) return 1;
 
     char self[4096] = {};
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     if (length <= 0) return 1;
-    Figures real, floor;
-    if (!runMeasurement(self, ".", frames, real)) {
-        std::cerr << "vantorrick-bench: the measured run failed\n";
+    Figures figures;
+    figures.sets = sets;
+    checkStandIns(sets, figures.problems);
+    figures.loads.push_back(loadAverage());
+    for (int run = 0; run < runs && figures.problems.empty(); ++run) {
+        std::cerr << "vantorrick-bench: measuring process " << run + 1 << " of " << runs << "\n";
+        MeasureRequest request{frames, run, runs, sets};
+        runMeasurement(self, request, figures);
+        figures.loads.push_back(loadAverage());
+    }
+    if (figures.problems.empty()) checkPasses(figures);
+    if (!figures.problems.empty()) {
+        std::cerr << "vantorrick-bench: no figures, because\n";
+        for (const std::string& problem : figures.problems) std::cerr << "  " << problem << "\n";
         return 1;
     }
-    if (!runMeasurement(self, "floor", frames, floor)) {
-        std::cerr << "vantorrick-bench: the floor run failed (is floor/ in the runtime folder?)\n";
-        return 1;
-    }
-    printTable(real, floor, frames, std::cout);
-    if (!json.empty()) writeJson(real, floor, frames, json);
+    printReport(figures, frames, runs, std::cout);
+    const auto [lowest, highest] = std::minmax_element(figures.loads.begin(), figures.loads.end());
+    if (*highest - *lowest > kLoadChangeWarning)
+        std::cout << std::setprecision(2) << "warning: the load average moved between " << *lowest
+                  << " and " << *highest << " during the run: wall-clock figures depend on when "
+                  << "they were taken; the ratios, from frames drawn side by side, far less\n";
+    if (!json.empty()) writeJson(figures, frames, runs, json);
     return 0;
 }

@@ -6,6 +6,7 @@
 //   vantorrick-capture --video FILE.mp4 --fps N [--from S] [--seconds D]
 #include "Demo.h"
 #include "TourCapture.h"
+#include "Xvfb.h"
 
 #include <GLFW/glfw3.h>
 
@@ -103,19 +104,6 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
     return true;
 }
 
-// Runs this same command on a private Xvfb server when there is no display.
-int rerunOnXvfb(int argc, char** argv) {
-    std::vector<char*> args = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
-                               const_cast<char*>("-s"),
-                               const_cast<char*>("-screen 0 1280x960x24 -nolisten tcp -noreset")};
-    for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
-    args.push_back(nullptr);
-    setenv("VANTORRICK_CAPTURE_XVFB", "1", 1);
-    execvp("xvfb-run", args.data());
-    std::cerr << "vantorrick-capture: no display, and xvfb-run could not be started\n";
-    return 1;
-}
-
 int writeStills(Demo& demo, const Options& options) {
     std::error_code error;
     std::filesystem::create_directories(options.outDir, error);
@@ -186,9 +174,7 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
-    const char* display = std::getenv("DISPLAY");
-    if ((display == nullptr || *display == '\0') && std::getenv("VANTORRICK_CAPTURE_XVFB") == nullptr)
-        return rerunOnXvfb(argc, argv);
+    if (!runOnDisplay(argc, argv, "vantorrick-capture")) return 1;
 
     Demo demo;
     if (!openWindow(demo, false)) return 1;

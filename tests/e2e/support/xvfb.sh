@@ -3,7 +3,8 @@
 
 if [ -z "${VANTORRICK_E2E_XVFB:-}" ]; then
   export VANTORRICK_E2E_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp -noreset" bash "$0" "$@"
+  exec xvfb-run -a -s "$(<"$(dirname "${BASH_SOURCE[0]}")/../../../scripts/xvfb-server-args")" \
+    bash "$0" "$@"
 fi
 
 export LIBGL_ALWAYS_SOFTWARE=1

@@ -1,0 +1,180 @@
+// The measuring process. It starts up exactly as the demo does, with the real shader set, and
+// times that up to the first presented frame. Then it builds each comparison set's programs from
+// its folder and draws every tour frame once with each set in turn, alternating the order from
+// frame to frame, so that real and comparison frames see the same load on a shared machine.
+//
+// Passes are bracketed by glFinish (llvmpipe's timer queries under-report) and timed twice: on
+// the wall clock, and as CPU time of the whole process (CLOCK_PROCESS_CPUTIME_ID sums the main
+// thread and llvmpipe's rasteriser threads, at nanosecond resolution), which other processes'
+// load disturbs far less. The window read-back that the capture tool adds and the buffer swap
+// are timed on their own, outside the frame.
+#include "Bench.h"
+
+#include "Demo.h"
+#include "TourCapture.h"
+
+#include <glad/gl.h>
+#include <GLFW/glfw3.h>
+#include <stb_image.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kTourLength = 65.0;
+
+struct Stamp {
+    double wallMs = 0.0;
+    double cpuMs = 0.0;
+};
+
+double clockMs(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+Stamp now() { return {clockMs(CLOCK_MONOTONIC), clockMs(CLOCK_PROCESS_CPUTIME_ID)}; }
+
+// Milliseconds since this process started, from the kernel's record of its start (clock ticks).
+double msSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {}
+    const double startMs = std::stod(field) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return clockMs(CLOCK_BOOTTIME) - startMs;
+}
+
+// The process's peak resident memory so far, in MB.
+double peakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Decoding alone, by decoding every image under resources/ once more the way start-up does; the
+// demo's loaders are not instrumented for the benchmark's sake.
+double imageDecodeMs() {
+    const double start = clockMs(CLOCK_MONOTONIC);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("resources", error)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".png" && extension != ".jpg") continue;
+        int width = 0, height = 0, channels = 0;
+        stbi_image_free(stbi_load(entry.path().c_str(), &width, &height, &channels, 0));
+    }
+    return clockMs(CLOCK_MONOTONIC) - start;
+}
+
+std::ostream& line(const char* key) { return std::cout << kLineTag << " " << key; }
+
+void reportGlErrors(const std::string& where) {
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
+        line("glerror") << " 0x" << std::hex << error << std::dec << " " << where << "\n";
+}
+
+struct ShaderSet {
+    std::string name;
+    Programs programs;
+};
+
+// One frame of one set at a tour time; prints a sample line per pass and one for the frame.
+void measureFrame(Demo& demo, const ShaderSet& set, double tourTime) {
+    demo.programs = set.programs;
+    glFinish();
+    const Stamp frameStart = now();
+    Stamp passStart = frameStart;
+    auto sample = [&](const char* pass, const Stamp& from) {
+        const Stamp end = now();
+        line("sample") << " " << set.name << " " << pass << " " << end.wallMs - from.wallMs << " "
+                       << end.cpuMs - from.cpuMs << "\n";
+        return end;
+    };
+    drawTourFrame(demo, tourTime, [&](const char* pass) {
+        glFinish();
+        passStart = sample(pass, passStart);
+    });
+    sample("frame", frameStart);
+    reportGlErrors("in a frame of the " + setLabel(set.name) + " set");
+}
+
+}  // namespace
+
+int measureInProcess(const MeasureRequest& request) {
+    std::cout << std::fixed << std::setprecision(3);
+    line("phase") << " start-up\n";
+    Demo demo;
+    if (!openWindow(demo, false)) return 1;
+    double stepStart = clockMs(CLOCK_MONOTONIC);
+    loadDemo(demo, [&](const char* step) {
+        const double end = clockMs(CLOCK_MONOTONIC);
+        line("step") << " " << step << " " << end - stepStart << "\n";
+        stepStart = end;
+    });
+    renderWarmUpFrame(demo);
+    glFinish();
+    line("startup") << " " << msSinceProcessStart() << "\n";
+    reportGlErrors("during start-up");
+    line("rss-first-frame") << " " << peakRssMb() << "\n";
+
+    std::vector<ShaderSet> sets = {{request.sets.front(), demo.programs}};
+    const std::filesystem::path runtimeFolder = std::filesystem::current_path();
+    for (size_t i = 1; i < request.sets.size(); ++i) {
+        const std::string& name = request.sets[i];
+        line("phase") << " loading the " << name << " set\n" << std::flush;
+        std::error_code error;
+        std::filesystem::current_path(runtimeFolder / name, error);
+        if (error) {
+            std::cout << "no folder " << name << "/ in the runtime folder\n";
+            return 1;
+        }
+        sets.push_back({name, buildPrograms()});
+        setCubeSamplerUnits(sets.back().programs);
+        std::filesystem::current_path(runtimeFolder);
+        demo.programs = sets.back().programs;
+        renderWarmUpFrame(demo);
+        reportGlErrors("while loading the " + name + " set");
+    }
+
+    line("phase") << " frames\n";
+    for (int k = 0;; ++k) {
+        const int frame = request.run + k * request.runs;
+        if (frame >= request.frames) break;
+        const double tourTime = kTourLength * frame / request.frames;
+        std::vector<const ShaderSet*> order;
+        for (const ShaderSet& set : sets) order.push_back(&set);
+        if (k % 2 == 1) std::reverse(order.begin(), order.end());
+        for (const ShaderSet* set : order) {
+            measureFrame(demo, *set, tourTime);
+            if (set == &sets.front()) {
+                const double readStart = clockMs(CLOCK_MONOTONIC);
+                readWindowImage(kHdrWidth, kHdrHeight);
+                line("readback") << " " << clockMs(CLOCK_MONOTONIC) - readStart << "\n";
+                const double swapStart = clockMs(CLOCK_MONOTONIC);
+                presentFrame(demo);
+                glFinish();
+                line("present") << " " << clockMs(CLOCK_MONOTONIC) - swapStart << "\n";
+            } else {
+                presentFrame(demo);
+            }
+        }
+    }
+    line("rss") << " " << peakRssMb() << "\n";
+    glfwTerminate();
+    line("step") << " decode " << imageDecodeMs() << "\n";
+    return 0;
+}
