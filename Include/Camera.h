@@ -2,6 +2,8 @@
 // zoom and the camera-path fields that playback drives. All angle arithmetic is single precision.
 #pragma once
 
+#include "Angles.h"
+
 #include <glm/glm.hpp>
 
 #include <functional>
@@ -32,19 +34,16 @@ struct Camera {
     int pathSegment = -1;
 };
 
-// Degrees to radians, as a float; used for every angle and for the zoom.
-constexpr float kDegreesToRadians = 0.017453292f;
-
 extern Camera camera;
 extern bool awaitingFirstCursor;
 extern float lastCursorX;
 extern float lastCursorY;
 
-void updateVectors(Camera& camera);
-void move(Camera& camera, CameraMovement direction, float frameTime);
-void processMouse(Camera& camera, float xOffset, float yOffset);
-void processScroll(Camera& camera, float yOffset);
-glm::mat4 viewMatrix(const Camera& camera);
+void updateVectors(Camera& viewer);
+void move(Camera& viewer, CameraMovement direction, float frameTime);
+void processMouse(Camera& viewer, float xOffset, float yOffset);
+void processScroll(Camera& viewer, float yOffset);
+glm::mat4 viewMatrix(const Camera& viewer);
 
 // Window-library callbacks; they act on the global camera.
 void onCursorPos(GLFWwindow* window, double xpos, double ypos);

@@ -9,12 +9,12 @@
 // Nothing reads it; keyframes that switch no effect flip it.
 extern bool spareKeyframeFlag;
 
-void setPath(Camera& camera, std::vector<glm::vec3> positions, std::vector<float> yaws,
+void setPath(Camera& viewer, std::vector<glm::vec3> positions, std::vector<float> yaws,
              std::vector<float> pitches, std::vector<float> durations,
              std::vector<std::reference_wrapper<bool>> flags);
 
 // Advances the path clock by frameState.frameTime and poses the camera.
-void updatePath(Camera& camera);
+void updatePath(Camera& viewer);
 
 // Installs the built-in tour of 18 keyframes.
-void setBuiltInPath(Camera& camera);
+void setBuiltInPath(Camera& viewer);

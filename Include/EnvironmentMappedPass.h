@@ -8,4 +8,4 @@
 
 void renderEnvironmentMapped(EnvironmentProbe probe, const Shader& reflectionShader,
                              const Shader& refractionShader, const glm::mat4& projection,
-                             const glm::mat4& view, const Camera& camera, const Model& mappedModel);
+                             const glm::mat4& view, const Camera& viewer, const Model& mappedModel);

@@ -15,7 +15,7 @@ struct Skybox {
 
 void initSkyboxCube(Skybox& skybox);
 void loadSkyboxCubemap(Skybox& skybox);
-void renderSkybox(const Shader& shader, const Camera& camera, const glm::mat4& projection,
+void renderSkybox(const Shader& shader, const Camera& viewer, const glm::mat4& projection,
                   Skybox skybox);
 // The sky cube's one draw, with its cube map on unit 1; the caller sets program and depth test.
 void drawSkyCube(const Skybox& skybox);

@@ -2,15 +2,14 @@
 // which lists of objects each pass draws. Only the light cube moves after start-up.
 #include "Scene.h"
 
+#include "Angles.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cstring>
 #include <stdexcept>
 
 namespace {
-
-// Degrees to radians as a float, the one conversion factor of the program.
-constexpr float kRadiansPerDegree = 0.017453292f;
 
 const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 
@@ -50,7 +49,7 @@ void setPlacement(Model& model, const glm::vec3& position, const glm::vec3& scal
                   float angleDegrees, const glm::vec3& axis) {
     glm::mat4 placement(1.0f);
     placement = glm::translate(placement, position);
-    placement = glm::rotate(placement, angleDegrees * kRadiansPerDegree, axis);
+    placement = glm::rotate(placement, angleDegrees * kDegreesToRadians, axis);
     placement = glm::scale(placement, scale);
     model.modelMatrix = placement;
 }

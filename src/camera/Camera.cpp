@@ -26,48 +26,48 @@ bool awaitingFirstCursor = true;
 float lastCursorX = 640.0f;
 float lastCursorY = 480.0f;
 
-void updateVectors(Camera& camera) {
-    const float y = camera.yaw * kDegreesToRadians;
-    const float p = camera.pitch * kDegreesToRadians;
+void updateVectors(Camera& viewer) {
+    const float y = viewer.yaw * kDegreesToRadians;
+    const float p = viewer.pitch * kDegreesToRadians;
     const glm::vec3 f(std::cos(y) * std::cos(p), std::sin(p), std::sin(y) * std::cos(p));
-    camera.front = glm::normalize(f);
-    camera.right = glm::normalize(glm::cross(camera.front, camera.worldUp));
-    camera.up = glm::normalize(glm::cross(camera.right, camera.front));
+    viewer.front = glm::normalize(f);
+    viewer.right = glm::normalize(glm::cross(viewer.front, viewer.worldUp));
+    viewer.up = glm::normalize(glm::cross(viewer.right, viewer.front));
 }
 
-void move(Camera& camera, CameraMovement direction, float frameTime) {
-    const float distance = camera.speed * frameTime;
+void move(Camera& viewer, CameraMovement direction, float frameTime) {
+    const float distance = viewer.speed * frameTime;
     switch (direction) {
-        case CameraMovement::Forward: camera.position += camera.front * distance; break;
-        case CameraMovement::Backward: camera.position -= camera.front * distance; break;
-        case CameraMovement::Left: camera.position -= camera.right * distance; break;
-        case CameraMovement::Right: camera.position += camera.right * distance; break;
+        case CameraMovement::Forward: viewer.position += viewer.front * distance; break;
+        case CameraMovement::Backward: viewer.position -= viewer.front * distance; break;
+        case CameraMovement::Left: viewer.position -= viewer.right * distance; break;
+        case CameraMovement::Right: viewer.position += viewer.right * distance; break;
     }
-    updateVectors(camera);
+    updateVectors(viewer);
 }
 
-void processMouse(Camera& camera, float xOffset, float yOffset) {
-    camera.yaw += camera.sensitivity * xOffset;
-    camera.pitch += camera.sensitivity * yOffset;
-    if (camera.pitch > kPitchLimit) {
-        camera.pitch = kPitchLimit;
-    } else if (camera.pitch < -kPitchLimit) {
-        camera.pitch = -kPitchLimit;
+void processMouse(Camera& viewer, float xOffset, float yOffset) {
+    viewer.yaw += viewer.sensitivity * xOffset;
+    viewer.pitch += viewer.sensitivity * yOffset;
+    if (viewer.pitch > kPitchLimit) {
+        viewer.pitch = kPitchLimit;
+    } else if (viewer.pitch < -kPitchLimit) {
+        viewer.pitch = -kPitchLimit;
     }
-    updateVectors(camera);
+    updateVectors(viewer);
 }
 
-void processScroll(Camera& camera, float yOffset) {
-    if (camera.zoom >= kZoomMin && camera.zoom <= kZoomMax) camera.zoom -= yOffset;
-    if (camera.zoom <= kZoomMin) {
-        camera.zoom = kZoomMin;
-    } else if (camera.zoom >= kZoomMax) {
-        camera.zoom = kZoomMax;
+void processScroll(Camera& viewer, float yOffset) {
+    if (viewer.zoom >= kZoomMin && viewer.zoom <= kZoomMax) viewer.zoom -= yOffset;
+    if (viewer.zoom <= kZoomMin) {
+        viewer.zoom = kZoomMin;
+    } else if (viewer.zoom >= kZoomMax) {
+        viewer.zoom = kZoomMax;
     }
 }
 
-glm::mat4 viewMatrix(const Camera& camera) {
-    return glm::lookAt(camera.position, camera.position + camera.front, camera.up);
+glm::mat4 viewMatrix(const Camera& viewer) {
+    return glm::lookAt(viewer.position, viewer.position + viewer.front, viewer.up);
 }
 
 void onCursorPos(GLFWwindow*, double xpos, double ypos) {

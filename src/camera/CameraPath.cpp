@@ -17,67 +17,67 @@ constexpr float kLongestPlayedFrame = 1.0f;
 
 // Segment k covers (end of k-1, end of k]; a time equal to an end time belongs to the earlier
 // segment. Falls back to 0 when nothing matches.
-std::size_t findSegment(const Camera& camera) {
-    const std::size_t n = camera.pathEndTimes.size();
+std::size_t findSegment(const Camera& viewer) {
+    const std::size_t n = viewer.pathEndTimes.size();
     for (std::size_t k = 0; k < n; ++k) {
-        const float prev = k == 0 ? 0.0f : camera.pathEndTimes[k - 1];
-        if (prev <= camera.pathTime && camera.pathTime <= camera.pathEndTimes[k]) return k;
+        const float prev = k == 0 ? 0.0f : viewer.pathEndTimes[k - 1];
+        if (prev <= viewer.pathTime && viewer.pathTime <= viewer.pathEndTimes[k]) return k;
     }
     return 0;
 }
 
 }  // namespace
 
-void setPath(Camera& camera, std::vector<glm::vec3> positions, std::vector<float> yaws,
+void setPath(Camera& viewer, std::vector<glm::vec3> positions, std::vector<float> yaws,
              std::vector<float> pitches, std::vector<float> durations,
              std::vector<std::reference_wrapper<bool>> flags) {
-    camera.pathPositions = std::move(positions);
-    camera.pathYaws = std::move(yaws);
-    camera.pathPitches = std::move(pitches);
-    camera.pathDurations = std::move(durations);
-    camera.pathFlags = std::move(flags);
-    camera.pathEndTimes = camera.pathDurations;
-    for (std::size_t k = 1; k < camera.pathEndTimes.size(); ++k) {
-        camera.pathEndTimes[k] = camera.pathEndTimes[k - 1] + camera.pathDurations[k];
+    viewer.pathPositions = std::move(positions);
+    viewer.pathYaws = std::move(yaws);
+    viewer.pathPitches = std::move(pitches);
+    viewer.pathDurations = std::move(durations);
+    viewer.pathFlags = std::move(flags);
+    viewer.pathEndTimes = viewer.pathDurations;
+    for (std::size_t k = 1; k < viewer.pathEndTimes.size(); ++k) {
+        viewer.pathEndTimes[k] = viewer.pathEndTimes[k - 1] + viewer.pathDurations[k];
     }
 }
 
-void updatePath(Camera& camera) {
+void updatePath(Camera& viewer) {
     const float dt = frameState.frameTime;
-    if (dt > kLongestPlayedFrame || camera.pathEndTimes.empty()) return;
+    if (dt > kLongestPlayedFrame || viewer.pathEndTimes.empty()) return;
 
-    camera.pathTime += dt;
-    const float total = camera.pathEndTimes.back();
-    if (camera.pathTime > total) camera.pathTime -= total;
+    viewer.pathTime += dt;
+    const float total = viewer.pathEndTimes.back();
+    if (viewer.pathTime > total) viewer.pathTime -= total;
 
-    const std::size_t i = findSegment(camera);
-    const std::size_t next = i + 1 == camera.pathEndTimes.size() ? 0 : i + 1;
-    const float t = 1.0f - (camera.pathEndTimes[i] - camera.pathTime) / camera.pathDurations[i];
+    const std::size_t i = findSegment(viewer);
+    const std::size_t next = i + 1 == viewer.pathEndTimes.size() ? 0 : i + 1;
+    const float t = 1.0f - (viewer.pathEndTimes[i] - viewer.pathTime) / viewer.pathDurations[i];
     const float u = 1.0f - t;
 
-    if (camera.pathSegment != static_cast<int>(i)) {
-        bool& flag = camera.pathFlags[i];
+    if (viewer.pathSegment != static_cast<int>(i)) {
+        bool& flag = viewer.pathFlags[i];
         flag = !flag;
     }
-    camera.pathSegment = static_cast<int>(i);
+    viewer.pathSegment = static_cast<int>(i);
 
-    camera.position = camera.pathPositions[i] * u + camera.pathPositions[next] * t;
+    viewer.position = viewer.pathPositions[i] * u + viewer.pathPositions[next] * t;
 
     // Turn the shorter way round; the result stays in the path's unbounded yaw convention.
-    const float a = camera.pathYaws[i];
-    float b = camera.pathYaws[next];
+    const float a = viewer.pathYaws[i];
+    float b = viewer.pathYaws[next];
     if (a - b > 180.0f) b += 360.0f;
     if (a - b < -180.0f) b -= 360.0f;
-    camera.yaw = u * a + t * b;
-    camera.pitch = u * camera.pathPitches[i] + t * camera.pathPitches[next];
+    viewer.yaw = u * a + t * b;
+    viewer.pitch = u * viewer.pathPitches[i] + t * viewer.pathPitches[next];
 
-    updateVectors(camera);
+    updateVectors(viewer);
 }
 
-void setBuiltInPath(Camera& camera) {
+void setBuiltInPath(Camera& viewer) {
     bool& spare = spareKeyframeFlag;
     bool& reflect = frameState.useReflection;
-    setPath(camera,
+    setPath(viewer,
             {glm::vec3(0.008151f, -3.507677f, -0.396739f),
              glm::vec3(0.008151f, -3.507677f, -0.396739f),
              glm::vec3(-2.349390f, -3.532103f, 1.781863f),

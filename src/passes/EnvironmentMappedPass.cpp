@@ -8,14 +8,14 @@
 
 void renderEnvironmentMapped(EnvironmentProbe probe, const Shader& reflectionShader,
                              const Shader& refractionShader, const glm::mat4& projection,
-                             const glm::mat4& view, const Camera& camera,
+                             const glm::mat4& view, const Camera& viewer,
                              const Model& mappedModel) {
     const bool reflecting = frameState.useReflection;
     const Shader& shader = reflecting ? reflectionShader : refractionShader;
     activate(shader);
     setUniformMat4(shader, "projection", projection);
     setUniformMat4(shader, "view", view);
-    setUniformVec3(shader, "cameraPos", camera.position);
+    setUniformVec3(shader, "cameraPos", viewer.position);
     if (!reflecting) setUniformFloat(shader, "ratio", 1.0f / frameState.refractiveIndex);
 
     // The "cubemap" samplers of both programs were set to this unit at start-up.

@@ -47,12 +47,12 @@ void initSkyboxCube(Skybox& skybox) {
 
 void loadSkyboxCubemap(Skybox& skybox) { skybox.cubemap = loadCubemapFaces(kSkyFaceFiles); }
 
-void renderSkybox(const Shader& shader, const Camera& camera, const glm::mat4& projection,
+void renderSkybox(const Shader& shader, const Camera& viewer, const glm::mat4& projection,
                   Skybox skybox) {
     glDepthFunc(GL_LEQUAL);
     activate(shader);
     // Only the camera's turn reaches the sky: it stays put however far the camera moves.
-    const glm::mat4 rotationOnly = glm::mat4(glm::mat3(viewMatrix(camera)));
+    const glm::mat4 rotationOnly = glm::mat4(glm::mat3(viewMatrix(viewer)));
     setUniformMat4(shader, "view", rotationOnly);
     setUniformMat4(shader, "projection", projection);
     drawSkyCube(skybox);

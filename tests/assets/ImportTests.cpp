@@ -149,8 +149,8 @@ TEST_P(EveryModel, ImportedBitangentAgreesWithNormalCrossTangent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedModels, EveryModel, ::testing::ValuesIn(kModels),
-                         [](const ::testing::TestParamInfo<ModelCase>& info) {
-                             return std::filesystem::path(fileOf(info.param)).stem().string();
+                         [](const ::testing::TestParamInfo<ModelCase>& test) {
+                             return std::filesystem::path(fileOf(test.param)).stem().string();
                          });
 
 TEST(AssetBudget, DecodedImagesTakeAtMost64Megabytes) {

@@ -55,7 +55,7 @@ TEST_P(EveryObject, CrossesNoWallOrFittingOfTheRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlacedScene, EveryObject, ::testing::ValuesIn(furniture()),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& test) { return std::string(test.param); });
 
 // The capture's stand-in shares the man's place by design, so it is left out here.
 TEST(PlacedScene, NoTwoObjectsInterpenetrate) {

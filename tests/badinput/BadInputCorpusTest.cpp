@@ -553,8 +553,8 @@ TEST_P(BadInputCorpus, PrintsExactlyItsFailuresKeepsDrawingAndExitsZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, BadInputCorpus, ::testing::ValuesIn(corpus()),
-                         [](const ::testing::TestParamInfo<BadInput>& info) {
-                             return info.param.name;
+                         [](const ::testing::TestParamInfo<BadInput>& test) {
+                             return test.param.name;
                          });
 
 // The matcher itself, so that a lax matcher cannot let the corpus pass.

@@ -132,7 +132,7 @@ TEST(CubemapFaces, MissingThirdFaceLeavesPositiveYEmptyAndPrintsNothing) {
 
 // A face is read as the data it holds: RGBA drops its alpha, a grey face (with or without
 // alpha) stays grey. Width 5 gives rows that are not a multiple of four bytes.
-TEST(CubemapFaces, FacesOfOneTwoAndFourChannelsUploadTheirOwnColours) {
+TEST(CubemapFaces, FacesOfOneTwoAndFourChannelsUploadTheirOwnColors) {
     ScratchDir scratch;
     const int size = 5;
     const int channelsOfFace[6] = {1, 2, 3, 4, 3, 1};

@@ -41,9 +41,9 @@ void main() {
 }
 )";
 
-void clearTarget(GLuint fbo, const glm::vec4& colour) {
+void clearTarget(GLuint fbo, const glm::vec4& color) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glClearColor(colour.r, colour.g, colour.b, colour.a);
+    glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 

@@ -48,7 +48,7 @@ GLint uniformInt(const Shader& shader, const char* name) {
     return value;
 }
 
-TEST(LitScenePass, WithEmptyListsClearsToTheColourInForceAndSetsEveryUniform) {
+TEST(LitScenePass, WithEmptyListsClearsToTheColorInForceAndSetsEveryUniform) {
     LitFixture fixture;
     const glm::mat4 view = glm::lookAt(glm::vec3(1, 2, 3), glm::vec3(0), glm::vec3(0, 1, 0));
     const glm::mat4 projection = glm::perspective(0.8f, 1.3333334f, 0.1f, 100.0f);

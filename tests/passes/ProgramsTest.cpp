@@ -48,7 +48,7 @@ TEST_P(Program, BuildsSilentlyAndDeclaresItsPassInputs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, Program, ::testing::ValuesIn(kProgramFiles),
-                         [](const auto& info) { return std::string(info.param.stem); });
+                         [](const auto& test) { return std::string(test.param.stem); });
 
 TEST(Programs, LitShaderReadsTheDepthCubeMapThroughAShadowSampler) {
     Shader shader;

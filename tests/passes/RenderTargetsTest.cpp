@@ -89,7 +89,7 @@ TEST(RenderTargets, DepthCubemapHasSixDepthFacesCompareModeAndALayeredAttachment
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-TEST(RenderTargets, HdrTargetHasTwoFloatColourAttachmentsADepthBufferAndBothDrawBuffers) {
+TEST(RenderTargets, HdrTargetHasTwoFloatColorAttachmentsADepthBufferAndBothDrawBuffers) {
     PointLightTargets targets;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const std::string out = captureStdout([&] { initHdrTarget(targets); });
@@ -119,7 +119,7 @@ TEST(RenderTargets, HdrTargetHasTwoFloatColourAttachmentsADepthBufferAndBothDraw
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-TEST(RenderTargets, PingPongTargetsAreFloatColourOnlyAndLeaveTheSecondBound) {
+TEST(RenderTargets, PingPongTargetsAreFloatColorOnlyAndLeaveTheSecondBound) {
     PointLightTargets targets;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const std::string out = captureStdout([&] { initPingPongTargets(targets); });

@@ -14,7 +14,7 @@
 namespace {
 
 const glm::vec3 kCentre(0.0f, -3.5f, 3.0f);
-constexpr float kColourTolerance = 0.03f;
+constexpr float kColorTolerance = 0.03f;
 
 // The direction a turned face stores at the place of d: the major axis kept, the others negated.
 glm::vec3 turned(int face, const glm::vec3& d) {
@@ -59,10 +59,10 @@ TEST_F(Capture, FacesShowTheSkyUprightWhenReflectingAndTurnedWhenRefracting) {
                     const int row = static_cast<int>(t * probe.size);
                     const glm::vec3 d = faceDirection(face, (column + 0.5f) / probe.size,
                                                       (row + 0.5f) / probe.size);
-                    const glm::vec3 expected = directionColour(reflecting ? d : turned(face, d));
+                    const glm::vec3 expected = directionColor(reflecting ? d : turned(face, d));
                     const glm::vec3 actual = pixels[static_cast<size_t>(row * probe.size + column)];
                     for (int c = 0; c < 3; ++c) {
-                        ASSERT_NEAR(actual[c], expected[c], kColourTolerance)
+                        ASSERT_NEAR(actual[c], expected[c], kColorTolerance)
                             << "face " << face << " s " << s << " t " << t << " component " << c;
                     }
                 }
@@ -92,13 +92,13 @@ TEST_F(Capture, DrawsTheSceneObjectsIntoTheFaceTheyStandIn) {
     }
 }
 
-TEST_F(Capture, LeavesWhiteClearColourWindowFramebufferAndLessDepthTest) {
+TEST_F(Capture, LeavesWhiteClearColorWindowFramebufferAndLessDepthTest) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     captureEnvironment(probe, kCentre, flatShader, {}, targets, skyShader, skybox);
 
-    GLfloat clearColour[4] = {0, 0, 0, 0};
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(clearColour[c], 1.0f) << "component " << c;
+    GLfloat clearColor[4] = {0, 0, 0, 0};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(clearColor[c], 1.0f) << "component " << c;
     GLint framebuffer = -1;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     EXPECT_EQ(framebuffer, 0);

@@ -65,6 +65,6 @@ TEST_P(FaceFrame, MatchesTheTableWhenReflectingAndWhenRefracting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, FaceFrame, ::testing::ValuesIn(kFaceFrames),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

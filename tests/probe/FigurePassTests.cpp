@@ -117,7 +117,7 @@ TEST_P(FigureToggle, PicksTheProgramAndSendsRatioOnlyWhenRefracting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toggles, FigureToggle, ::testing::ValuesIn(kToggleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The keys step the index without bound. Glass mixes two looks into the room, so over a sky
 // with every value in [0, 1] each pixel must stay finite and within [0, 1]: zero, negative and
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Indices, ExtremeIndex,
                                            IndexCase{"BelowBlueCutoff", 0.04f},
                                            IndexCase{"Hundred", 100.0f},
                                            IndexCase{"Million", 1e6f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FigurePass, TogglingBackToReflectionStopsSendingRatio) {
     frameState.useReflection = false;

@@ -13,16 +13,16 @@ namespace {
 
 constexpr int kSize = 32;
 
-struct LightColourCase {
+struct LightColorCase {
     const char* name;
-    glm::vec3 colour;
+    glm::vec3 color;
 };
 
-void PrintTo(const LightColourCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LightColorCase& c, std::ostream* os) { *os << c.name; }
 
-class LightCube : public ::testing::TestWithParam<LightColourCase> {};
+class LightCube : public ::testing::TestWithParam<LightColorCase> {};
 
-TEST_P(LightCube, DrawnInTheLightColourGlowingAndHiddenBehindNearerGeometry) {
+TEST_P(LightCube, DrawnInTheLightColorGlowingAndHiddenBehindNearerGeometry) {
     ASSERT_NE(testWindow(), nullptr);
     const Shader lightShader = buildShader("LightModelShader.vs", "LightModelShader.fs", "");
     const Shader occluderShader = buildShader("LightModelShader.vs", "LightModelShader.fs", "");
@@ -34,17 +34,17 @@ TEST_P(LightCube, DrawnInTheLightColourGlowingAndHiddenBehindNearerGeometry) {
     // than the cube.
     const Model occluder =
         makeSquareModel(1.5f, glm::translate(glm::mat4(1.0f), glm::vec3(-1.5f, 0.0f, -1.5f)));
-    const glm::vec3 occluderColour(0.0f, 0.0f, 1.0f);
+    const glm::vec3 occluderColor(0.0f, 0.0f, 1.0f);
     bindAndClear(target, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
     activate(occluderShader);
     setUniformMat4(occluderShader, "projection", projection);
     setUniformMat4(occluderShader, "view", view);
     setUniformMat4(occluderShader, "model", occluder.modelMatrix);
-    setUniformVec3(occluderShader, "lightColor", occluderColour);
+    setUniformVec3(occluderShader, "lightColor", occluderColor);
     draw(occluder, occluderShader);
 
     PointLightTargets targets;
-    targets.lightColor = GetParam().colour;
+    targets.lightColor = GetParam().color;
     const Model cube = makeCubeModel(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -3.0f)));
     renderLightSource(lightShader, projection, view, targets, cube);
 
@@ -55,7 +55,7 @@ TEST_P(LightCube, DrawnInTheLightColourGlowingAndHiddenBehindNearerGeometry) {
     const size_t farRight = (kSize / 2) * kSize + kSize - 2;
 
     EXPECT_EQ(scene[rightOfCentre], targets.lightColor);
-    EXPECT_EQ(scene[leftOfCentre], occluderColour) << "the cube shows through nearer geometry";
+    EXPECT_EQ(scene[leftOfCentre], occluderColor) << "the cube shows through nearer geometry";
     EXPECT_EQ(scene[farRight], glm::vec3(0.0f)) << "the cube is larger than it should be";
     for (int c = 0; c < 3; ++c) {
         EXPECT_GT(bright[rightOfCentre][c], targets.lightColor[c]) << "no glow in component " << c;
@@ -65,9 +65,9 @@ TEST_P(LightCube, DrawnInTheLightColourGlowingAndHiddenBehindNearerGeometry) {
               1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, LightCube,
-                         ::testing::Values(LightColourCase{"StartWhite", {1.0f, 1.0f, 1.0f}},
-                                           LightColourCase{"AnimatedWarm", {0.75f, 0.625f, 0.5f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Colors, LightCube,
+                         ::testing::Values(LightColorCase{"StartWhite", {1.0f, 1.0f, 1.0f}},
+                                           LightColorCase{"AnimatedWarm", {0.75f, 0.625f, 0.5f}}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 
-glm::vec3 directionColour(const glm::vec3& d) {
+glm::vec3 directionColor(const glm::vec3& d) {
     return (glm::normalize(d) + glm::vec3(1.0f)) * 0.5f;
 }
 
@@ -40,11 +40,11 @@ GLuint makeDirectionCubemap(int faceSize) {
     for (int face = 0; face < 6; ++face) {
         for (int row = 0; row < faceSize; ++row) {
             for (int column = 0; column < faceSize; ++column) {
-                const glm::vec3 colour = directionColour(
+                const glm::vec3 color = directionColor(
                     faceDirection(face, (column + 0.5f) / faceSize, (row + 0.5f) / faceSize));
                 for (int c = 0; c < 3; ++c) {
                     pixels[static_cast<size_t>((row * faceSize + column) * 3 + c)] =
-                        static_cast<unsigned char>(std::lround(colour[c] * 255.0f));
+                        static_cast<unsigned char>(std::lround(color[c] * 255.0f));
                 }
             }
         }
@@ -74,23 +74,23 @@ Skybox makeDirectionSky() {
     return skybox;
 }
 
-SmallTarget makeSmallTarget(int width, int height, GLint internalFormat, int colourCount) {
+SmallTarget makeSmallTarget(int width, int height, GLint internalFormat, int colorCount) {
     SmallTarget target;
     target.width = width;
     target.height = height;
     glGenFramebuffers(1, &target.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
     const GLenum drawBuffers[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
-    for (int i = 0; i < colourCount; ++i) {
-        glGenTextures(1, &target.colour[i]);
-        glBindTexture(GL_TEXTURE_2D, target.colour[i]);
+    for (int i = 0; i < colorCount; ++i) {
+        glGenTextures(1, &target.color[i]);
+        glBindTexture(GL_TEXTURE_2D, target.color[i]);
         glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, GL_RGBA, GL_FLOAT,
                      nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, drawBuffers[i], GL_TEXTURE_2D, target.colour[i], 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, drawBuffers[i], GL_TEXTURE_2D, target.color[i], 0);
     }
-    glDrawBuffers(colourCount, drawBuffers);
+    glDrawBuffers(colorCount, drawBuffers);
     glGenRenderbuffers(1, &target.depth);
     glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
@@ -98,10 +98,10 @@ SmallTarget makeSmallTarget(int width, int height, GLint internalFormat, int col
     return target;
 }
 
-void bindAndClear(const SmallTarget& target, const glm::vec4& clearColour) {
+void bindAndClear(const SmallTarget& target, const glm::vec4& clearColor) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
     glViewport(0, 0, target.width, target.height);
-    glClearColor(clearColour.r, clearColour.g, clearColour.b, clearColour.a);
+    glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 

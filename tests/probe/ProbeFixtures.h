@@ -12,7 +12,7 @@
 #include <vector>
 
 // The colour the direction fixture stores for direction d: (normalize(d) + 1) / 2.
-glm::vec3 directionColour(const glm::vec3& d);
+glm::vec3 directionColor(const glm::vec3& d);
 // The cube-map direction of face i (0..5 for +X..-Z) at texture coordinates (s, t) in [0, 1].
 glm::vec3 faceDirection(int face, float s, float t);
 // A GL_RGB8 cube map with faceSize texels per edge holding directionColour of each texel's
@@ -27,14 +27,14 @@ Skybox makeDirectionSky();
 // colour attachments are drawn to.
 struct SmallTarget {
     GLuint fbo = 0;
-    GLuint colour[2] = {0, 0};
+    GLuint color[2] = {0, 0};
     GLuint depth = 0;
     int width = 0;
     int height = 0;
 };
-SmallTarget makeSmallTarget(int width, int height, GLint internalFormat, int colourCount);
+SmallTarget makeSmallTarget(int width, int height, GLint internalFormat, int colorCount);
 // Binds target, sets its viewport and clears colour (to clearColour) and depth.
-void bindAndClear(const SmallTarget& target, const glm::vec4& clearColour);
+void bindAndClear(const SmallTarget& target, const glm::vec4& clearColor);
 
 // RGB floats of the whole attachment, row 0 at the bottom.
 std::vector<glm::vec3> readAttachment(const SmallTarget& target, int attachment);

@@ -62,7 +62,7 @@ protected:
             float distance;
             float sideways;
             float edge;
-            glm::vec3 colour;
+            glm::vec3 color;
         } objects[] = {{2.0f, -0.8f, 1.0f, {1, 0, 0}}, {95.0f, 30.0f, 8.0f, {0, 1, 0}}};
         activate(flatShader);
         setUniformMat4(flatShader, "view", viewMatrix(viewer));
@@ -72,7 +72,7 @@ protected:
                 viewer.position + viewer.front * object.distance + side * object.sideways;
             const Model cube = makeCubeModel(
                 glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(object.edge)));
-            setUniformVec3(flatShader, "lightColor", object.colour);
+            setUniformVec3(flatShader, "lightColor", object.color);
             setUniformMat4(flatShader, "model", cube.modelMatrix);
             draw(cube, flatShader);
         }
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, SkyMove,
                                            MoveCase{"HalfwayToTheSkyWall", {5000.0f, 0.0f, 0.0f}},
                                            MoveCase{"NearTheSkyCeiling",
                                                     {0.0f, 9000.0f, -2000.0f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Sky, TurningTheCameraTurnsTheSky) {
     const Camera start = makeCamera({1.0f, -3.0f, 2.0f}, -60.0f, -20.0f);
@@ -150,7 +150,7 @@ TEST_F(Sky, ShowsTheSkyImageAlongEachViewRay) {
     const Camera viewer = makeCamera({0.0f, 0.0f, 0.0f}, 0.0f, 0.0f);  // looking along +X
     const std::vector<glm::vec3> image = renderSkyOnly(viewer);
     const glm::vec3 centre = image[(kSize / 2) * kSize + kSize / 2];
-    const glm::vec3 expected = directionColour({1.0f, 0.0f, 0.0f});
+    const glm::vec3 expected = directionColor({1.0f, 0.0f, 0.0f});
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(centre[c], expected[c], 0.06f) << "component " << c;
 }
 
