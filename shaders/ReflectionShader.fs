@@ -4,17 +4,9 @@
 // reflecting. A Schlick Fresnel term with a steel-like base reflectance tints the mirror at
 // normal incidence and turns it to a full white mirror at grazing angles. Inputs: "cameraPos",
 // "cubemap" (unit 2).
-layout (location = 0) out vec4 FragColor;
-layout (location = 1) out vec4 BrightColor;
-
-in vec3 worldPos;
-in vec3 worldNormal;
-
-uniform vec3 cameraPos;
-uniform samplerCube cubemap;
+#include "common/figure.fs.glsl"
 
 const vec3 kMetalBaseReflectance = vec3(0.78, 0.80, 0.84);
-const float kFresnelPower = 5.0;
 
 #include "common/brightPart.glsl"
 

@@ -16,21 +16,14 @@
 // shows one coherent, upright room. It also keeps the lookup half a texel inside the face:
 // seamless cube filtering would otherwise blend in the neighbouring face's texels, which after
 // the turn come from the far side of that face and would draw lines along the cube's edges.
-layout (location = 0) out vec4 FragColor;
-layout (location = 1) out vec4 BrightColor;
+#include "common/figure.fs.glsl"
 
-in vec3 worldPos;
-in vec3 worldNormal;
-
-uniform vec3 cameraPos;
 uniform float ratio;
-uniform samplerCube cubemap;
 
 // Per-channel scale of (index - 1): red bends least, blue most, as in crown glass (exaggerated
 // so the fringes read on screen). An index of 1 stays perfectly clear in every channel.
 const vec3 kDispersion = vec3(0.96, 1.0, 1.045);
 const float kMinIndex = 0.01;
-const float kFresnelPower = 5.0;
 
 #include "common/brightPart.glsl"
 
