@@ -32,6 +32,8 @@ struct Camera {
     std::vector<std::reference_wrapper<bool>> pathFlags;
     float pathTime = 0.0f;
     int pathSegment = -1;
+    // Whether the previous playback step had a frame longer than a second (see updatePath).
+    bool pathFrameWasLong = false;
 };
 
 extern Camera camera;

@@ -13,7 +13,8 @@ void setPath(Camera& viewer, std::vector<glm::vec3> positions, std::vector<float
              std::vector<float> pitches, std::vector<float> durations,
              std::vector<std::reference_wrapper<bool>> flags);
 
-// Advances the path clock by frameState.frameTime and poses the camera.
+// Advances the path clock by frameState.frameTime and poses the camera. A frame longer than a
+// second is dropped when the one before was normal, and counts as one second when it was long too.
 void updatePath(Camera& viewer);
 
 // Installs the built-in tour of 18 keyframes.

@@ -1,7 +1,8 @@
 // Deterministic tour frames. The clock is set to the tour time so the light follows it, and the
-// path is replayed from its start in steps of at most one second (longer frames are skipped by the
-// playback), so the reflection flags flip exactly as they would in a running demo. The last step
-// is the frame's own, of one 30th of a second, read from a clock frozen at the tour time.
+// path is replayed from its start in steps of at most one second (the playback drops a longer
+// frame after normal ones), so the reflection flags flip exactly as they would in a running demo.
+// The last step is the frame's own, of one 30th of a second, read from a clock frozen at the tour
+// time.
 #include "TourCapture.h"
 
 #include "Camera.h"

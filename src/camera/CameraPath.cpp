@@ -5,6 +5,7 @@
 
 #include "FrameState.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -12,7 +13,9 @@ bool spareKeyframeFlag = false;
 
 namespace {
 
-// Longer frames (a stall, a debugger stop) are dropped rather than jumping the tour ahead.
+// A longer frame after normal ones (a stall, a debugger stop) is dropped rather than jumping the
+// tour ahead. Long frames in a row mean a slow machine: there the tour advances by this much per
+// frame, playing slowly instead of not at all.
 constexpr float kLongestPlayedFrame = 1.0f;
 
 // Segment k covers (end of k-1, end of k]; a time equal to an end time belongs to the earlier
@@ -43,8 +46,12 @@ void setPath(Camera& viewer, std::vector<glm::vec3> positions, std::vector<float
 }
 
 void updatePath(Camera& viewer) {
-    const float dt = frameState.frameTime;
-    if (dt > kLongestPlayedFrame || viewer.pathEndTimes.empty()) return;
+    if (viewer.pathEndTimes.empty()) return;
+    const bool longFrame = frameState.frameTime > kLongestPlayedFrame;
+    const bool firstLongFrame = longFrame && !viewer.pathFrameWasLong;
+    viewer.pathFrameWasLong = longFrame;
+    if (firstLongFrame) return;
+    const float dt = std::min(frameState.frameTime, kLongestPlayedFrame);
 
     viewer.pathTime += dt;
     const float total = viewer.pathEndTimes.back();

@@ -4,6 +4,7 @@
 // malformed file yields fewer meshes, never a crash.
 #include "Model.h"
 
+#include "RegularFile.h"
 #include "Textures.h"
 
 #include <assimp/Importer.hpp>
@@ -41,6 +42,12 @@ Model loadModel(const std::string& path) {
 }
 
 void importFile(Model& model, const std::string& path) {
+    // NOTE: Assimp reads a directory as an empty scene without an error, and opening a named pipe
+    // waits for a writer; both are refused here with the words Assimp uses for a missing file.
+    if (!isRegularFile(path)) {
+        std::cout << "ERROR::ASSIMP:: Unable to open file \"" << path << "\"." << std::endl;
+        return;
+    }
     Assimp::Importer importer;
     const aiScene* scene = importer.ReadFile(path, kModelImportFlags);
     if (scene == nullptr || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) != 0 ||

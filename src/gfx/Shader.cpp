@@ -2,6 +2,8 @@
 // broken stage still yields a program name (which then fails to link and draws nothing).
 #include "Shader.h"
 
+#include "RegularFile.h"
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include <fstream>
@@ -27,6 +29,8 @@ std::string readSource(const std::string& path) {
     std::ifstream file;
     file.exceptions(std::ifstream::failbit | std::ifstream::badbit);
     try {
+        // A directory would read as empty and a named pipe would wait for a writer for ever.
+        if (!isRegularFile(path)) throw std::ios_base::failure("not a regular file");
         file.open(path);
         std::stringstream text;
         text << file.rdbuf();

@@ -3,6 +3,7 @@
 // black instead of stopping the import.
 #include "Textures.h"
 
+#include "StbImage.h"
 #include "TextureUnits.h"
 
 #include <stb_image.h>
@@ -12,6 +13,12 @@
 #include <vector>
 
 namespace {
+
+GLint glInteger(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
 
 // The pixel data format of a decoded image; stb_image gives 1 to 4 channels.
 GLenum formatForChannels(int channels) {
@@ -59,7 +66,8 @@ GLuint loadTexture2D(const std::string& path, const std::string& directory) {
     int width = 0;
     int height = 0;
     int channels = 0;
-    unsigned char* pixels = stbi_load(fileName.c_str(), &width, &height, &channels, 0);
+    unsigned char* pixels =
+        decodeImage(fileName, glInteger(GL_MAX_TEXTURE_SIZE), width, height, channels);
     if (pixels != nullptr) {
         const GLint format = static_cast<GLint>(formatForChannels(channels));
         glBindTexture(GL_TEXTURE_2D, name);
@@ -83,13 +91,14 @@ GLuint loadCubemapFaces(const std::vector<std::string>& facePaths) {
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_CUBE_MAP, name);
 
+    const int largestSide = glInteger(GL_MAX_CUBE_MAP_TEXTURE_SIZE);
     // A cube has six faces; further entries would name no face target.
     const std::size_t faceCount = facePaths.size() < 6 ? facePaths.size() : 6;
     for (std::size_t i = 0; i < faceCount; ++i) {
         int width = 0;
         int height = 0;
         int channels = 0;
-        unsigned char* pixels = stbi_load(facePaths[i].c_str(), &width, &height, &channels, 0);
+        unsigned char* pixels = decodeImage(facePaths[i], largestSide, width, height, channels);
         if (pixels == nullptr) continue;  // the face stays empty; the sky samples black
         // Every face keeps the RGB internal format so the cube stays complete. RGB and RGBA
         // faces upload as they are; a grey face is spread to RGB first, since a one- or

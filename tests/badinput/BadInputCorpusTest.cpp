@@ -16,6 +16,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -216,9 +217,94 @@ std::string corruptPng() {
     return bytes;
 }
 
+// Deflate's bits, packed from the least significant bit of each byte.
+struct BitStream {
+    std::string bytes;
+    std::size_t bitCount = 0;
+};
+
+// A field or extra bits: the value's least significant bit first.
+void putBits(BitStream& stream, std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i, ++stream.bitCount) {
+        if (stream.bitCount % 8 == 0) stream.bytes.push_back('\0');
+        const unsigned bit = ((value >> i) & 1u) << (stream.bitCount % 8);
+        char& last = stream.bytes.back();
+        last = static_cast<char>(static_cast<unsigned char>(last) | bit);
+    }
+}
+
+// A Huffman code: its most significant bit first.
+void putCode(BitStream& stream, std::uint32_t code, int length) {
+    for (int i = length - 1; i >= 0; --i) putBits(stream, code >> i, 1);
+}
+
+// Code length symbol 18: `count` (11 to 138) symbols in a row that have no code.
+void putNoCodes(BitStream& stream, int count) {
+    putCode(stream, 0, 1);
+    putBits(stream, static_cast<std::uint32_t>(count - 11), 7);
+}
+
+void putZeroBits(BitStream& stream, std::size_t count) {
+    stream.bitCount += count;
+    stream.bytes.resize((stream.bitCount + 7) / 8, '\0');
+}
+
+// A zlib stream of `copies` x 258 + 1 zero bytes in 2 bits per 258: one dynamic block whose
+// literal/length code holds only the literal 0 ("10"), the end ("11") and length 258 ("0"), and
+// whose one distance code is distance 1 ("0"); every repeat is then two zero bits.
+std::string zerosInflatingFrom(std::uint32_t copies) {
+    BitStream stream;
+    putBits(stream, 1, 1);   // the final block
+    putBits(stream, 2, 2);   // with codes of its own
+    putBits(stream, 29, 5);  // 286 literal/length code lengths
+    putBits(stream, 0, 5);   // 1 distance code length
+    putBits(stream, 14, 4);  // 18 code length code lengths, in deflate's order:
+    // 16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1. Only lengths 1 and 2 and
+    // "repeat zero 11-138 times" (18) are used: 18 is "0", 1 is "10", 2 is "11".
+    for (int length : {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2}) {
+        putBits(stream, static_cast<std::uint32_t>(length), 3);
+    }
+    putCode(stream, 3, 2);    // literal 0: code length 2
+    putNoCodes(stream, 138);  // literals 1 to 138
+    putNoCodes(stream, 117);  // literals 139 to 255
+    putCode(stream, 3, 2);    // end of block: code length 2
+    putNoCodes(stream, 28);   // lengths 3 to 257 (symbols 257 to 284)
+    putCode(stream, 2, 2);    // length 258: code length 1
+    putCode(stream, 2, 2);    // distance 1: code length 1
+    putCode(stream, 2, 2);    // the block's data: the literal 0, then the repeats
+    putZeroBits(stream, 2 * static_cast<std::size_t>(copies));
+    putCode(stream, 3, 2);  // end of block
+
+    const std::uint64_t total = 1 + 258 * static_cast<std::uint64_t>(copies);
+    std::string zlib = "\x78\x01" + stream.bytes + std::string(4, '\0');
+    // Adler-32 of zeros: the low sum stays 1 and the high sum counts the bytes.
+    putBigEndian32(zlib, zlib.size() - 4, static_cast<std::uint32_t>((total % 65521) << 16 | 1));
+    return zlib;
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    std::string chunk(4, '\0');
+    putBigEndian32(chunk, 0, static_cast<std::uint32_t>(data.size()));
+    chunk += type + data + std::string(4, '\0');
+    putBigEndian32(chunk, chunk.size() - 4, crc32(chunk, 4, 4 + data.size()));
+    return chunk;
+}
+
+// A valid 8 x 8 RGB PNG (200 bytes of rows) whose compressed 1.5 MB inflate to 1.5 GiB of zeros.
+std::string decompressionBombPng() {
+    std::string header(13, '\0');
+    putBigEndian32(header, 0, 8);
+    putBigEndian32(header, 4, 8);
+    header[8] = 8;  // bits per sample
+    header[9] = 2;  // RGB
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) +
+           pngChunk("IDAT", zerosInflatingFrom((std::uint32_t{3} << 29) / 258)) +
+           pngChunk("IEND", "");
+}
+
 // ---- The corpus ----------------------------------------------------------------------------
 
-enum class ChangeKind { Remove, Write, MakeDirectory };
+enum class ChangeKind { Remove, Write, MakeDirectory, MakeFifo };
 
 // The new bytes are made when the case runs, since most derive from the originals.
 using Bytes = std::function<std::string()>;
@@ -239,6 +325,8 @@ Change written(const std::string& path, const std::string& bytes) {
 Change directoryAt(const std::string& path) {
     return {ChangeKind::MakeDirectory, path, nullptr};
 }
+// A named pipe that nobody writes to: opening it for reading would wait for ever.
+Change fifoAt(const std::string& path) { return {ChangeKind::MakeFifo, path, nullptr}; }
 
 Bytes png(int width, int height, int channels) {
     return [=] { return encodePng(width, height, channels); };
@@ -262,6 +350,11 @@ const std::string kTableMtl = kTableObj.substr(0, kTableObj.rfind('.')) + ".mtl"
 const std::string kChairObj = sceneObject("chair1").file;
 const std::string kCubeObj = sceneObject("lightCube").file;
 const std::string kSkyTop = "resources/skybox/top.jpg";
+
+// What the import prints for a table model that is not a regular file.
+Message tableObjUnopened() {
+    return exact("ERROR::ASSIMP:: Unable to open file \"" + kTableObj + "\".\n");
+}
 
 // The table's material with its diffuse map renamed to a file the case provides (or not).
 Change tableDiffuseNamed(const std::string& image) {
@@ -348,6 +441,8 @@ std::vector<BadInput> corpus() {
         {"ObjMissing", {removed(kTableObj)}, {assimpError()}},
         {"ObjMissingForBothChairs", {removed(kChairObj)}, {assimpError(), assimpError()}},
         {"ObjEmpty", {written(kTableObj, "")}, {assimpError()}},
+        {"ObjIsADirectory", {directoryAt(kTableObj)}, {tableObjUnopened()}},
+        {"ObjIsAFifo", {fifoAt(kTableObj)}, {tableObjUnopened()}},
         {"ObjTruncatedInHalf", {written(kTableObj, firstPartOf(kTableObj, 0.5))}, {}},
         {"ObjTruncatedInFaceLine", {written(kTableObj, tableObjCutInFace)}, {}},
         // Assimp takes these for OBJ files with nothing drawable in them.
@@ -388,6 +483,13 @@ std::vector<BadInput> corpus() {
         {"ImageIsADirectory", {tableDiffuseNamed("folder.png"),
                                directoryAt("resources/diningTable/folder.png")},
          {textureFailed("folder.png")}},
+        {"ImageIsAFifo", {tableDiffuseNamed("pipe.png"), fifoAt("resources/diningTable/pipe.png")},
+         {textureFailed("pipe.png")}},
+        {"ImagePngDecompressionBomb", tableDiffuseIs("bomb.png", decompressionBombPng),
+         {textureFailed("bomb.png")}},
+        {"ImagePngWiderThan4096", tableDiffuseIs("wide4097.png", png(4097, 1, 3)), {}},
+        {"ImagePngClaiming4097Square", tableDiffuseIs("square.png", pngClaiming(4097, 4097)),
+         {textureFailed("square.png")}},
         {"ImageSharedByThreeModelsFailsOncePerModel",
          {written("resources/diningTable/walnut_diffuse.png", "")},
          {textureFailed("walnut_diffuse.png"), textureFailed("walnut_diffuse.png"),
@@ -400,6 +502,9 @@ std::vector<BadInput> corpus() {
         {"SkyFaceClaimingHugeSize", {written(kSkyTop, jpegClaiming(60000, 60000))}, {}},
         {"SkyFaceClaimingLargeSize", {written(kSkyTop, jpegClaiming(16000, 16000))}, {}},
         {"SkyFaceWithTwoChannels", {written(kSkyTop, png(30, 30, 2))}, {}},
+        {"SkyFaceIsADirectory", {directoryAt(kSkyTop)}, {}},
+        {"SkyFaceIsAFifo", {fifoAt(kSkyTop)}, {}},
+        {"SkyFaceDecompressionBomb", {written(kSkyTop, decompressionBombPng)}, {}},
         {"SkyFacesAllMissing",
          {removed("resources/skybox/right.jpg"), removed("resources/skybox/left.jpg"),
           removed("resources/skybox/top.jpg"), removed("resources/skybox/bottom.jpg"),
@@ -411,6 +516,10 @@ std::vector<BadInput> corpus() {
         {"ShaderFragmentMissing", {removed("BlurShader.fs")},
          {shaderNotRead(), compileBlock("FRAGMENT"), linkBlock()}},
         {"ShaderGeometryMissing", {removed("PointLightShader.gs")},
+         {shaderNotRead(), compileBlock("GEOMETRY"), linkBlock()}},
+        {"ShaderStageIsADirectory", {directoryAt("BloomShader.vs")},
+         {shaderNotRead(), compileBlock("VERTEX"), linkBlock()}},
+        {"ShaderStageIsAFifo", {fifoAt("PointLightShader.gs")},
          {shaderNotRead(), compileBlock("GEOMETRY"), linkBlock()}},
         {"ShaderStageEmpty", {written("SkyboxShader.vs", "")},
          {compileBlock("VERTEX"), linkBlock()}},
@@ -450,6 +559,7 @@ void apply(const Change& change) {
         case ChangeKind::Remove: break;
         case ChangeKind::Write: writeFile(change.path, change.bytes()); break;
         case ChangeKind::MakeDirectory: fs::create_directories(change.path); break;
+        case ChangeKind::MakeFifo: ASSERT_EQ(mkfifo(change.path.c_str(), 0600), 0); break;
     }
 }
 

@@ -1,5 +1,5 @@
-// Camera path playback: segment search, wrap, long frames, the yaw's shorter way round, flag flips
-// and the built-in tour's reflection schedule.
+// Camera path playback: segment search, wrap, long frames alone and in a row, the yaw's shorter
+// way round, flag flips and the built-in tour's reflection schedule.
 #include "SavedGlobals.h"
 
 #include <functional>
@@ -95,6 +95,33 @@ TEST_F(CameraPathTest, OneStepPosesTheCameraOnTheRightSegment) {
         Camera derived = subject;
         updateVectors(derived);
         expectVec3Near(derived.front, subject.front, 0.0f);
+    }
+}
+
+// Path times after each frame, from the start of the tour.
+TEST_F(CameraPathTest, ALongFrameAloneIsDroppedAndLongFramesInARowPlayASecondEach) {
+    struct Case {
+        const char* name;
+        std::vector<float> frameTimes;
+        std::vector<float> pathTimes;
+    };
+    const std::vector<Case> cases = {
+        {"a long frame after normal ones is dropped", {0.5f, 1.5f, 0.5f}, {0.5f, 0.5f, 1.0f}},
+        {"on a slow machine the first long frame is dropped, later ones play one second",
+         {2.0f, 3.0f, 1.5f, 2.5f}, {0.0f, 1.0f, 2.0f, 3.0f}},
+        {"a normal frame ends the run of long ones", {1.5f, 1.5f, 0.25f, 1.5f, 1.5f},
+         {0.0f, 1.0f, 1.25f, 1.25f, 2.25f}},
+        {"a frame of exactly 1 s is not long", {1.5f, 1.0f, 1.5f}, {0.0f, 1.0f, 1.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Camera subject;
+        installTour(subject);
+        for (std::size_t step = 0; step < c.frameTimes.size(); ++step) {
+            frameState.frameTime = c.frameTimes[step];
+            updatePath(subject);
+            EXPECT_EQ(c.pathTimes[step], subject.pathTime) << "frame " << step;
+        }
     }
 }
 

@@ -1,0 +1,10 @@
+// Whether a path names a regular file, checked without opening it.
+#include "RegularFile.h"
+
+#include <filesystem>
+#include <system_error>
+
+bool isRegularFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
