@@ -15,9 +15,12 @@
 // shadows under furniture stay closed. Four outer taps decide fully lit or fully shadowed pixels
 // alone; only penumbra pixels pay for all twelve.
 //
+// While the environment capture draws ("encodeForProbe" 1), output 0 is stored in the probe's
+// 8-bit encoding instead of as linear light; the lit pass sets it back to 0.
+//
 // Inputs: "texture_diffuse", "texture_specular", "texture_normal" (material maps), "depthMap"
 // (unit 0), "lightPos", "lightColor", "viewPos", "farPlane", "useNormalMapping" (1: tangent-space
-// normal map, 0: vertex normal).
+// normal map, 0: vertex normal), "encodeForProbe" (1: output 0 in the probe's encoding).
 in VertexOut {
     vec3 worldPos;
     vec3 normal;
@@ -38,6 +41,7 @@ uniform vec3 lightColor;
 uniform vec3 viewPos;
 uniform float farPlane;
 uniform int useNormalMapping;
+uniform int encodeForProbe;
 
 const float kPi = 3.14159265;
 const float kLightIntensity = 24.0;      // radiance scale of a white light at 1 m
@@ -147,6 +151,7 @@ float shadowVisibility(vec3 worldPos, vec3 geoNormal, float cosTheta)
 }
 
 #include "common/brightPart.glsl"
+#include "common/probeEncoding.glsl"
 
 void main()
 {
@@ -176,6 +181,6 @@ void main()
         }
     }
     radiance = clamp(radiance, 0.0, kMaxRadiance);
-    FragColor = vec4(radiance, 1.0);
+    FragColor = vec4(encodeForProbe == 1 ? encodeProbe(radiance) : radiance, 1.0);
     BrightColor = vec4(brightPart(radiance), 1.0);
 }

@@ -2,13 +2,14 @@
 // Polished-metal figure: the view ray reflected about the surface normal looks up the live
 // environment cube map, which the capture stores in the conventional face orientation while
 // reflecting. A Schlick Fresnel term with a steel-like base reflectance tints the mirror at
-// normal incidence and turns it to a full white mirror at grazing angles. Inputs: "cameraPos",
-// "cubemap" (unit 2).
+// normal incidence and turns it to a full white mirror at grazing angles. The probe holds light
+// in its own 8-bit encoding, undone after filtering. Inputs: "cameraPos", "cubemap" (unit 2).
 #include "common/figure.fs.glsl"
 
 const vec3 kMetalBaseReflectance = vec3(0.78, 0.80, 0.84);
 
 #include "common/brightPart.glsl"
+#include "common/probeEncoding.glsl"
 
 void main()
 {
@@ -19,7 +20,7 @@ void main()
     float cosTheta = clamp(dot(-incident, normal), 0.0, 1.0);
     vec3 fresnel = kMetalBaseReflectance
                  + (vec3(1.0) - kMetalBaseReflectance) * pow(1.0 - cosTheta, kFresnelPower);
-    vec3 color = texture(cubemap, reflected).rgb * fresnel;
+    vec3 color = decodeProbe(texture(cubemap, reflected).rgb) * fresnel;
 
     FragColor = vec4(color, 1.0);
     BrightColor = vec4(brightPart(color), 1.0);

@@ -15,7 +15,8 @@
 // negated. lookupRoom undoes the turn (keeps the major axis, negates the other two) so the glass
 // shows one coherent, upright room. It also keeps the lookup half a texel inside the face:
 // seamless cube filtering would otherwise blend in the neighbouring face's texels, which after
-// the turn come from the far side of that face and would draw lines along the cube's edges.
+// the turn come from the far side of that face and would draw lines along the cube's edges. It
+// returns linear light: the probe holds it in its own 8-bit encoding, undone after filtering.
 #include "common/figure.fs.glsl"
 
 uniform float ratio;
@@ -26,6 +27,7 @@ const vec3 kDispersion = vec3(0.96, 1.0, 1.045);
 const float kMinIndex = 0.01;
 
 #include "common/brightPart.glsl"
+#include "common/probeEncoding.glsl"
 
 vec3 lookupRoom(vec3 direction)
 {
@@ -41,7 +43,7 @@ vec3 lookupRoom(vec3 direction)
     } else {
         turned = vec3(minor.x, minor.y, direction.z);
     }
-    return texture(cubemap, turned).rgb;
+    return decodeProbe(texture(cubemap, turned).rgb);
 }
 
 void main()

@@ -8,6 +8,10 @@
 // turn). At +-Y the front is parallel to the world up; the float cosine of 90 degrees is a tiny
 // negative number, not zero, and that keeps the cross product from degenerating. The arithmetic
 // therefore has to stay in single precision.
+//
+// The faces are 8-bit, so the lit and sky programs write them through the probe's encoding
+// ("encodeForProbe" 1, which keeps dark gradients smooth and light above 1); the figure decodes
+// it, and the lit and sky passes switch their programs back to linear output.
 #include "EnvironmentCapture.h"
 
 #include "Camera.h"
@@ -115,6 +119,7 @@ void renderCaptureFace(const Shader& litShader, const ModelList& sceneObjects,
     setUniformVec3(litShader, "viewPos", eye);
     setUniformVec3(litShader, "lightColor", targets.lightColor);
     setUniformFloat(litShader, "farPlane", targets.farPlane);
+    setUniformInt(litShader, "encodeForProbe", 1);
     glActiveTexture(textureUnit(kShadowCubeUnit));
     glBindTexture(GL_TEXTURE_CUBE_MAP, targets.depthCubemap);
     setUniformInt(litShader, "depthMap", kShadowCubeUnit);
@@ -126,6 +131,7 @@ void renderCaptureFace(const Shader& litShader, const ModelList& sceneObjects,
     activate(skyboxShader);
     setUniformMat4(skyboxShader, "view", view);
     setUniformMat4(skyboxShader, "projection", projection);
+    setUniformInt(skyboxShader, "encodeForProbe", 1);
     drawSkyCube(skybox);
     glDepthFunc(GL_LESS);
 }

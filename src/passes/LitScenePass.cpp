@@ -19,6 +19,8 @@ void renderLitScene(const Shader& shader, const glm::mat4& view, const glm::mat4
     setUniformVec3(shader, "viewPos", camera.position);
     setUniformVec3(shader, "lightColor", targets.lightColor);
     setUniformFloat(shader, "farPlane", targets.farPlane);
+    // Linear light for the HDR target; the capture switches the program to the probe's encoding.
+    setUniformInt(shader, "encodeForProbe", 0);
 
     glActiveTexture(textureUnit(kShadowCubeUnit));
     glBindTexture(GL_TEXTURE_CUBE_MAP, targets.depthCubemap);

@@ -55,6 +55,8 @@ void renderSkybox(const Shader& shader, const Camera& viewer, const glm::mat4& p
     const glm::mat4 rotationOnly = glm::mat4(glm::mat3(viewMatrix(viewer)));
     setUniformMat4(shader, "view", rotationOnly);
     setUniformMat4(shader, "projection", projection);
+    // Linear light for the HDR target; the capture switches the program to the probe's encoding.
+    setUniformInt(shader, "encodeForProbe", 0);
     drawSkyCube(skybox);
     glDepthFunc(GL_LESS);
 }

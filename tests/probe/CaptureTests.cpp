@@ -1,6 +1,7 @@
 // The environment capture: each face of the probe shows the room and the sky along that face's
-// directions, upright while reflecting and turned by 180 degrees about the viewing direction
-// while refracting; afterwards the clear colour is white and the window's framebuffer is bound.
+// directions (the sky decoded from sRGB and stored in the probe's encoding), upright while
+// reflecting and turned by 180 degrees about the viewing direction while refracting; afterwards
+// the clear colour is white and the window's framebuffer is bound.
 #include "GlTestEnvironment.h"
 #include "ProbeFixtures.h"
 
@@ -59,7 +60,8 @@ TEST_F(Capture, FacesShowTheSkyUprightWhenReflectingAndTurnedWhenRefracting) {
                     const int row = static_cast<int>(t * probe.size);
                     const glm::vec3 d = faceDirection(face, (column + 0.5f) / probe.size,
                                                       (row + 0.5f) / probe.size);
-                    const glm::vec3 expected = directionColor(reflecting ? d : turned(face, d));
+                    const glm::vec3 expected = probeEncoded(
+                        srgbDecoded(directionColor(reflecting ? d : turned(face, d))));
                     const glm::vec3 actual = pixels[static_cast<size_t>(row * probe.size + column)];
                     for (int c = 0; c < 3; ++c) {
                         ASSERT_NEAR(actual[c], expected[c], kColorTolerance)

@@ -11,6 +11,19 @@ glm::vec3 directionColor(const glm::vec3& d) {
     return (glm::normalize(d) + glm::vec3(1.0f)) * 0.5f;
 }
 
+glm::vec3 srgbDecoded(const glm::vec3& encoded) {
+    glm::vec3 light;
+    for (int c = 0; c < 3; ++c) {
+        const float e = encoded[c];
+        light[c] = e <= 0.04045f ? e / 12.92f : std::pow((e + 0.055f) / 1.055f, 2.4f);
+    }
+    return light;
+}
+
+glm::vec3 probeEncoded(const glm::vec3& light) {
+    return glm::sqrt(light / (light + glm::vec3(0.5f)));
+}
+
 glm::vec3 faceDirection(int face, float s, float t) {
     const float sc = 2.0f * s - 1.0f;
     const float tc = 2.0f * t - 1.0f;

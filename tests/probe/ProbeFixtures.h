@@ -13,6 +13,10 @@
 
 // The colour the direction fixture stores for direction d: (normalize(d) + 1) / 2.
 glm::vec3 directionColor(const glm::vec3& d);
+// The sRGB standard's decode of an encoded colour: the linear light a sky texel stands for.
+glm::vec3 srgbDecoded(const glm::vec3& encoded);
+// What a probe face stores for linear light: the capture's 8-bit encoding, sqrt(x / (x + 0.5)).
+glm::vec3 probeEncoded(const glm::vec3& light);
 // The cube-map direction of face i (0..5 for +X..-Z) at texture coordinates (s, t) in [0, 1].
 glm::vec3 faceDirection(int face, float s, float t);
 // A GL_RGB8 cube map with faceSize texels per edge holding directionColour of each texel's

@@ -1,9 +1,12 @@
 // The sky: it fills exactly the pixels nothing covered, even behind objects close to the far
-// plane, it never moves with the camera's position, and it leaves the depth test as it found it.
+// plane, it never moves with the camera's position, it shows its sRGB images as linear light
+// (also after a capture has drawn it in the probe's encoding), and it leaves the depth test as it
+// found it.
 #include "GlTestEnvironment.h"
 #include "ProbeFixtures.h"
 
 #include "Camera.h"
+#include "EnvironmentCapture.h"
 #include "Skybox.h"
 
 #include <glad/gl.h>
@@ -18,8 +21,9 @@ constexpr int kSize = 48;
 const glm::vec4 kClear(0.0f, 0.0f, 0.0f, 1.0f);
 
 // NOTE: lookAt derives the direction from (position + front) - position, so a camera far from the
-// origin sees its turn rounded slightly differently; the sky may differ by that much.
-constexpr float kRoundingTolerance = 2.0f / 255.0f;
+// origin sees its turn rounded slightly differently; the sky may differ by two codes of its image,
+// which the sRGB decode stretches by up to 2.3 near white.
+constexpr float kRoundingTolerance = 5.0f / 255.0f;
 
 float maxDifference(const std::vector<glm::vec3>& a, const std::vector<glm::vec3>& b) {
     float largest = 0.0f;
@@ -146,12 +150,23 @@ TEST_F(Sky, TurningTheCameraTurnsTheSky) {
     EXPECT_GT(maxDifference(renderSkyOnly(start), renderSkyOnly(turned)), 0.1f);
 }
 
-TEST_F(Sky, ShowsTheSkyImageAlongEachViewRay) {
+// The +X texel (255, 128, 128) is light of (1, 0.216, 0.216); shown as (1, 0.5, 0.5) it would
+// look washed out.
+TEST_F(Sky, ShowsTheSkyImageDecodedFromSrgbAlongEachViewRay) {
     const Camera viewer = makeCamera({0.0f, 0.0f, 0.0f}, 0.0f, 0.0f);  // looking along +X
-    const std::vector<glm::vec3> image = renderSkyOnly(viewer);
-    const glm::vec3 centre = image[(kSize / 2) * kSize + kSize / 2];
-    const glm::vec3 expected = directionColor({1.0f, 0.0f, 0.0f});
-    for (int c = 0; c < 3; ++c) EXPECT_NEAR(centre[c], expected[c], 0.06f) << "component " << c;
+    const glm::vec3 expected = srgbDecoded(directionColor({1.0f, 0.0f, 0.0f}));
+    EnvironmentProbe probe;
+    createEnvironmentProbe(probe);
+    for (const bool afterCapture : {false, true}) {
+        SCOPED_TRACE(afterCapture ? "after a capture" : "alone");
+        if (afterCapture) {
+            captureEnvironment(probe, viewer.position, flatShader, {}, PointLightTargets{},
+                               skyShader, skybox);
+        }
+        const std::vector<glm::vec3> image = renderSkyOnly(viewer);
+        const glm::vec3 centre = image[(kSize / 2) * kSize + kSize / 2];
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(centre[c], expected[c], 0.02f) << "component " << c;
+    }
 }
 
 TEST_F(Sky, LeavesDepthFunctionLessAndNoVertexArrayBound) {
