@@ -3,10 +3,10 @@
 // Bloom moves a share of the bright parts' energy into their blurred spread (what the blur adds
 // around a bright pixel is taken from the pixel itself), then "exposure", the ACES filmic curve
 // (Narkowicz's fit), the exact sRGB encode and a half-step dither against banding in dark
-// gradients. The blur leaves its result 2.5 texels off along each axis (BlurShader.fs), so
-// "bloomBlur" is read that far back. Inputs: "scene" (HDR scene), "bloomBlur" (blurred bright
-// parts), "bloom" (0 or 1), "exposure".
-in vec2 texCoords;
+// gradients. The composite draws at the scene's own 1280x960 viewport, so each pixel reads its
+// scene texel unfiltered; "bloomBlur" is read where BloomShader.vs puts it. Inputs: "scene" (HDR
+// scene), "bloomBlur" (blurred bright parts), "bloom" (0 or 1), "exposure".
+in vec2 bloomCoords;
 
 layout (location = 0) out vec4 FragColor;
 
@@ -18,7 +18,6 @@ uniform float exposure;
 const float kBloomStrength = 0.6;
 const float kAcesInputScale = 0.6;
 const float kDitherAmplitude = 1.0 / 255.0;
-const float kBlurShiftTexels = 2.5;   // five steps per axis of BlurShader.fs's half-texel lead
 
 #include "common/brightPart.glsl"
 
@@ -34,10 +33,9 @@ vec3 acesFilmic(vec3 x)
 
 void main()
 {
-    vec3 color = texture(scene, texCoords).rgb;
+    vec3 color = texelFetch(scene, ivec2(gl_FragCoord.xy), 0).rgb;
     if (bloom == 1) {
-        vec2 shift = kBlurShiftTexels / vec2(textureSize(bloomBlur, 0));
-        vec3 spread = texture(bloomBlur, texCoords - shift).rgb;
+        vec3 spread = texture(bloomBlur, bloomCoords).rgb;
         color = max(color + kBloomStrength * (spread - brightPart(color)), vec3(0.0));
     }
     vec3 display = linearToSrgb(acesFilmic(color * exposure));

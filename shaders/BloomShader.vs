@@ -1,4 +1,17 @@
 #version 330 core
-// Bloom composite, vertex stage: the full-screen quad as given. Inputs: attributes 0 (position)
-// and 1 (texture coordinates).
-#include "common/fullScreenQuad.vs.glsl"
+// Bloom composite, vertex stage: the full-screen quad, and where to read "bloomBlur": the blur's
+// steps each read ahead, which leaves its result "blurShift" texels back along both axes.
+// Inputs: attributes 0 (position) and 1 (texture coordinates), "bloomBlur", "blurShift".
+layout (location = 0) in vec3 aPos;
+layout (location = 1) in vec2 aTexCoords;
+
+out vec2 bloomCoords;
+
+uniform sampler2D bloomBlur;
+uniform float blurShift;
+
+void main()
+{
+    bloomCoords = aTexCoords - blurShift / vec2(textureSize(bloomBlur, 0));
+    gl_Position = vec4(aPos, 1.0);
+}

@@ -11,6 +11,16 @@ GLuint quadVbo = 0;
 namespace {
 
 constexpr int kBlurSteps = 10;
+static_assert(kBlurSteps % 2 == 0, "the steps alternate, and both axes need the same spread");
+// Every step reads half a texel ahead across its axis (see BlurShader.fs), so the blurred image
+// ends up this many texels back along each axis, and the composite reads it that far forward.
+constexpr float kBlurLead = 0.5f;
+constexpr float kBlurShift = kBlurLead * (kBlurSteps / 2);
+// Texels from the pixel to each of a step's two fetches: the steps of an axis alternate a near
+// and a far pair, which together give a smooth bell where steps of one distance would leave a
+// comb. With ten steps the glow has a standard deviation of 4 texels.
+constexpr float kNearTapDistance = 1.3f;
+constexpr float kFarTapDistance = 2.1f;
 
 // x, y, z, u, v: a counter-clockwise strip, so culling keeps it.
 constexpr float kQuadVertices[20] = {
@@ -27,6 +37,9 @@ void blurBrightParts(const Shader& shader, PointLightTargets targets, bool& hori
         glBindFramebuffer(GL_FRAMEBUFFER, targets.pingpongFbos[horizontal ? 1 : 0]);
         setUniformInt(shader, "horizontal", horizontal ? 1 : 0);
         setUniformInt(shader, "image", kImageUnit);
+        setUniformFloat(shader, "tapDistance", (step / 2) % 2 == 0 ? kNearTapDistance
+                                                                   : kFarTapDistance);
+        setUniformFloat(shader, "lead", kBlurLead);
         glActiveTexture(textureUnit(kImageUnit));
         // Each step reads what the step before wrote; the first reads the HDR bright parts.
         const GLuint previous = targets.pingpongColorBuffers[horizontal ? 0 : 1];
@@ -49,6 +62,7 @@ void composeBloom(const Shader& shader, PointLightTargets targets, bool horizont
     glBindTexture(GL_TEXTURE_2D, targets.pingpongColorBuffers[horizontal ? 0 : 1]);
     setUniformInt(shader, "bloom", 1);
     setUniformFloat(shader, "exposure", exposure);
+    setUniformFloat(shader, "blurShift", kBlurShift);
     renderQuad();
 }
 

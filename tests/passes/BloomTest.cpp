@@ -1,6 +1,7 @@
 // Bloom: the ten blur steps alternate and chain through the ping-pong targets, the composite reads
-// the texture the last step wrote, the quad is made once, and the real composite maps black to
-// black and keeps HDR values in display range.
+// the texture the last step wrote, the quad is made once, the real composite maps black to black
+// and keeps HDR values in display range, and one bright texel through the real blur and composite
+// glows centred on itself, smooth and of the tuned width.
 #include "Bloom.h"
 #include "PassFixtures.h"
 #include "RenderTargets.h"
@@ -8,6 +9,10 @@
 #include <glad/gl.h>
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -165,6 +170,116 @@ TEST(Bloom, RealCompositeMapsHdrIntoDisplayRange) {
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// A square block of colour attachment 0 of fbo, side 2 * radius + 1, centred on (x, y); rows from
+// the bottom.
+struct Block {
+    int radius;
+    std::vector<glm::vec4> texels;
+    float at(int dx, int dy) const {
+        return texels[(dy + radius) * (2 * radius + 1) + dx + radius].g;
+    }
+};
+
+Block readBlock(GLuint fbo, int x, int y, int radius) {
+    const int side = 2 * radius + 1;
+    Block block{radius, std::vector<glm::vec4>(side * side)};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glReadPixels(x - radius, y - radius, side, side, GL_RGBA, GL_FLOAT, block.texels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return block;
+}
+
+// Standard deviation of the block's values along x (along y when alongX is false), about their
+// centroid.
+float spread(const Block& block, bool alongX) {
+    double sum = 0.0, first = 0.0, second = 0.0;
+    for (int dy = -block.radius; dy <= block.radius; ++dy) {
+        for (int dx = -block.radius; dx <= block.radius; ++dx) {
+            const double d = alongX ? dx : dy;
+            const double value = block.at(dx, dy);
+            sum += value;
+            first += value * d;
+            second += value * d * d;
+        }
+    }
+    const double mean = first / sum;
+    return static_cast<float>(std::sqrt(second / sum - mean * mean));
+}
+
+// One bright texel in the bright parts, blurred by the real ten steps and composited by the real
+// composite over a dim grey scene. The composite without the texel is subtracted, which takes out
+// the dither (a function of the pixel alone); what is left rises with the blurred light, so its
+// shape is the glow's.
+TEST(Bloom, OneBrightTexelGlowsCentredWithoutRippleAtTheTunedWidth) {
+    const Shader blur = buildQuiet("BlurShader");
+    const Shader composite = buildQuiet("BloomShader");
+    // Off the middle, and far enough from the edges that clamping plays no part.
+    const int x = 601;
+    const int y = 353;
+    const int radius = 24;
+    // Bright enough to stand far above half-float rounding, dim enough that the glow's peak stays
+    // on the tone curve's steep part, where a ripple shows.
+    const glm::vec3 light(100.0f);
+    const glm::vec4 grey(0.05f, 0.05f, 0.05f, 1.0f);
+
+    BloomFixture fixture;
+    GLuint window = floatTarget(kHdrWidth, kHdrHeight);
+    Block glow[2];
+    for (int withLight = 0; withLight < 2; ++withLight) {
+        clearTarget(fixture.targets.hdrFbo, grey);
+        const float black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+        glClearBufferfv(GL_COLOR, 1, black);
+        if (withLight == 1) {
+            glBindTexture(GL_TEXTURE_2D, fixture.targets.colorBuffers[1]);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, 1, 1, GL_RGB, GL_FLOAT, &light[0]);
+        }
+        bool horizontal = true;
+        bool firstIteration = true;
+        blurBrightParts(blur, fixture.targets, horizontal, firstIteration);
+        glBindFramebuffer(GL_FRAMEBUFFER, window);
+        composeBloom(composite, fixture.targets, horizontal, 1.0f);
+        glow[withLight] = readBlock(window, x, y, radius);
+    }
+    // The blur alone, which leaves the light two and a half texels back along each axis.
+    const Block blurred = readBlock(fixture.targets.pingpongFbos[0], x - 3, y - 3, radius);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    Block& added = glow[1];
+    for (size_t i = 0; i < added.texels.size(); ++i) added.texels[i] -= glow[0].texels[i];
+    const float peak = added.at(0, 0);
+    ASSERT_GT(peak, 0.1f);
+
+    // Centred: every pair of pixels mirrored through the texel glows alike (half a texel off
+    // centre parts pairs by a tenth of the peak).
+    for (int dy = 0; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            ASSERT_NEAR(added.at(dx, dy), added.at(-dx, -dy), 0.005f * peak) << dx << ", " << dy;
+            ASSERT_NEAR(added.at(dx, dy), added.at(-dx, dy), 0.005f * peak) << dx << ", " << dy;
+        }
+    }
+    // Without ripple: outward along both axes and both diagonals the glow only falls, strictly
+    // while it is more than a thousandth of its peak.
+    const int directions[][2] = {{1, 0},  {-1, 0},  {0, 1},  {0, -1},
+                                 {1, 1},  {-1, -1}, {1, -1}, {-1, 1}};
+    for (const auto& d : directions) {
+        for (int k = 1; k <= radius; ++k) {
+            const float inner = added.at((k - 1) * d[0], (k - 1) * d[1]);
+            const float outer = added.at(k * d[0], k * d[1]);
+            if (inner > 0.001f * peak) {
+                ASSERT_LT(outer, inner) << d[0] << ", " << d[1] << " step " << k;
+            } else {
+                ASSERT_LE(outer, inner + 1e-6f) << d[0] << ", " << d[1] << " step " << k;
+            }
+        }
+    }
+    // The tuned width: the bloom strength was chosen with a glow of standard deviation 4.1 texels
+    // along each axis. Five percent leaves room for half-float rounding and for the two-fetch
+    // steps' 4.0; a step more or fewer moves it by a tenth.
+    EXPECT_NEAR(spread(blurred, true), 4.1f, 0.05f * 4.1f);
+    EXPECT_NEAR(spread(blurred, false), 4.1f, 0.05f * 4.1f);
 }
 
 }  // namespace
