@@ -2,10 +2,10 @@
 // Bloom composite and tone mapping, the one place where HDR values reach display range.
 // Bloom moves a share of the bright parts' energy into their blurred spread (what the blur adds
 // around a bright pixel is taken from the pixel itself), then "exposure", the ACES filmic curve
-// (Narkowicz's fit), the exact sRGB encode and a half-step dither against banding in dark
-// gradients. The composite draws at the scene's own 1280x960 viewport, so each pixel reads its
-// scene texel unfiltered; "bloomBlur" is read where BloomShader.vs puts it. Inputs: "scene" (HDR
-// scene), "bloomBlur" (blurred bright parts), "bloom" (0 or 1), "exposure".
+// (Narkowicz's fit), the sRGB encode and a half-step dither against banding in dark gradients.
+// The composite draws at the scene's own 1280x960 viewport, so each pixel reads its scene texel
+// unfiltered; "bloomBlur" is read where BloomShader.vs puts it. Inputs: "scene" (HDR scene),
+// "bloomBlur" (blurred bright parts), "bloom" (0 or 1), "exposure".
 in vec2 bloomCoords;
 
 layout (location = 0) out vec4 FragColor;

@@ -172,6 +172,32 @@ TEST(Bloom, RealCompositeMapsHdrIntoDisplayRange) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+// The real composite rises with the scene through the whole tone curve and the encode's switch
+// from its linear to its power segment (near a scene level of 0.02): scene levels a tenth apart
+// from 0.001 to 30, read at one pixel, whose dither is the same at every level. A small viewport
+// keeps it quick.
+TEST(Bloom, RealCompositeRisesWithTheScene) {
+    const Shader composite = buildQuiet("BloomShader");
+    BloomFixture fixture;
+    clearTarget(fixture.targets.pingpongFbos[0], glm::vec4(0.0f));
+    GLuint window = floatTarget(kHdrWidth, kHdrHeight);
+    glViewport(0, 0, 16, 16);
+    float previous = -1.0f;
+    for (float level = 0.001f; level < 30.0f; level *= 1.1f) {
+        SCOPED_TRACE(level);
+        clearTarget(fixture.targets.hdrFbo, glm::vec4(glm::vec3(level), 1.0f));
+        glBindFramebuffer(GL_FRAMEBUFFER, window);
+        composeBloom(composite, fixture.targets, true, 1.0f);
+        const float out = readTexel(window, 0, 7, 5).g;
+        if (out < 0.999f) {
+            EXPECT_GT(out, previous);
+        }
+        previous = out;
+    }
+    glViewport(0, 0, kHdrWidth, kHdrHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 // A square block of colour attachment 0 of fbo, side 2 * radius + 1, centred on (x, y); rows from
 // the bottom.
 struct Block {
