@@ -537,22 +537,6 @@ std::vector<BadInput> corpus() {
 
 // ---- Running the demo over a case ----------------------------------------------------------
 
-// Mirrors the runtime folder's shaders and resources into the working directory as links, so a
-// case copies nothing but what it breaks.
-void mirrorRunDir() {
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(runDir())) {
-        if (!entry.is_regular_file()) continue;
-        const fs::path relative = fs::relative(entry.path(), runDir());
-        const std::string extension = relative.extension().string();
-        const bool shader = relative.parent_path().empty() &&
-                            (extension == ".vs" || extension == ".fs" || extension == ".gs");
-        const bool resource = *relative.begin() == "resources";
-        if (!shader && !resource) continue;
-        if (relative.has_parent_path()) fs::create_directories(relative.parent_path());
-        fs::create_symlink(entry.path(), relative);
-    }
-}
-
 void apply(const Change& change) {
     fs::remove(change.path);
     switch (change.kind) {
@@ -649,7 +633,7 @@ class BadInputCorpus : public ::testing::TestWithParam<BadInput> {};
 TEST_P(BadInputCorpus, PrintsExactlyItsFailuresKeepsDrawingAndExitsZero) {
     const BadInput& input = GetParam();
     ScratchDir scratch;
-    mirrorRunDir();
+    linkRuntimeFolder(runDir().string());
     for (const Change& change : input.changes) apply(change);
 
     const DemoRun run = runDemoReachingTheDisplay();

@@ -22,6 +22,20 @@ ScratchDir::~ScratchDir() {
     fs::remove_all(path, ignored);
 }
 
+void linkRuntimeFolder(const std::string& runDir) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(runDir)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path relative = fs::relative(entry.path(), runDir);
+        const std::string extension = relative.extension().string();
+        const bool shader = relative.parent_path().empty() &&
+                            (extension == ".vs" || extension == ".fs" || extension == ".gs");
+        const bool resource = *relative.begin() == "resources";
+        if (!shader && !resource) continue;
+        if (relative.has_parent_path()) fs::create_directories(relative.parent_path());
+        fs::create_symlink(entry.path(), relative);
+    }
+}
+
 void writeFile(const std::string& path, const std::string& contents) {
     fs::path file(path);
     if (file.has_parent_path()) fs::create_directories(file.parent_path());

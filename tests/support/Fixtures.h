@@ -15,6 +15,10 @@ struct ScratchDir {
     std::string previous;
 };
 
+// Mirrors a runtime folder's shader files and resources into the working directory as links, so
+// that a test changes only what it replaces (remove the link first) and copies nothing else.
+void linkRuntimeFolder(const std::string& runDir);
+
 // Writes text (or bytes) to a file relative to the working directory, making parent folders.
 void writeFile(const std::string& path, const std::string& contents);
 

@@ -143,7 +143,7 @@ int measureInProcess(const MeasureRequest& request) {
             return 1;
         }
         sets.push_back({name, buildPrograms()});
-        setCubeSamplerUnits(sets.back().programs);
+        setSamplerUnits(sets.back().programs);
         std::filesystem::current_path(runtimeFolder);
         demo.programs = sets.back().programs;
         renderWarmUpFrame(demo);
