@@ -89,12 +89,12 @@ TEST_F(CameraPathTest, OneStepPosesTheCameraOnTheRightSegment) {
 
         EXPECT_NEAR(c.expectedTime, subject.pathTime, 1e-5f);
         EXPECT_EQ(c.expectedSegment, subject.pathSegment);
-        expectVec3Near(c.position, subject.position, c.tolerance);
+        EXPECT_TRUE(vec3Near(subject.position, c.position, c.tolerance));
         EXPECT_NEAR(c.yaw, subject.yaw, c.tolerance);
         EXPECT_NEAR(c.pitch, subject.pitch, c.tolerance);
         Camera derived = subject;
         updateVectors(derived);
-        expectVec3Near(derived.front, subject.front, 0.0f);
+        EXPECT_TRUE(vec3Near(subject.front, derived.front, 0.0f));
     }
 }
 
@@ -170,10 +170,10 @@ TEST_F(CameraPathTest, TourHoldsStillForThreeSecondsThenFliesTowardsKeyframe2) {
     frameState.frameTime = 0.5f;
     for (int step = 0; step < 6; ++step) {
         updatePath(subject);
-        expectVec3Near(kTourStart, subject.position, 1e-6f);
+        EXPECT_TRUE(vec3Near(subject.position, kTourStart, 1e-6f));
     }
     updatePath(subject);  // 3.5 s: one eighth of the way from keyframe 1 to keyframe 2
-    expectVec3Near(kTourStart + (kTourThird - kTourStart) * 0.125f, subject.position, 1e-5f);
+    EXPECT_TRUE(vec3Near(subject.position, kTourStart + (kTourThird - kTourStart) * 0.125f, 1e-5f));
 }
 
 TEST_F(CameraPathTest, FlagFlipsOnlyWhenPlaybackEntersANewSegment) {
@@ -200,7 +200,7 @@ TEST_F(CameraPathTest, PlaybackPosesFromThePathClockNotFromWhereFreeFlightLeftTh
     updatePath(subject);
     EXPECT_TRUE(caseFlag);
     EXPECT_EQ(0.5f, subject.pathTime);
-    expectVec3Near(glm::vec3(1.0f, 0.0f, 0.0f), subject.position, 0.0f);
+    EXPECT_TRUE(vec3Near(subject.position, glm::vec3(1.0f, 0.0f, 0.0f), 0.0f));
 }
 
 TEST_F(CameraPathTest, OneKeyframePathFlipsItsFlagOnceAtTheFirstStep) {
@@ -211,7 +211,7 @@ TEST_F(CameraPathTest, OneKeyframePathFlipsItsFlagOnceAtTheFirstStep) {
     for (int step = 0; step < 10; ++step) {
         updatePath(subject);
         EXPECT_TRUE(caseFlag) << "step " << step;
-        expectVec3Near(glm::vec3(1.0f, 2.0f, 3.0f), subject.position, 1e-6f);
+        EXPECT_TRUE(vec3Near(subject.position, glm::vec3(1.0f, 2.0f, 3.0f), 1e-6f));
     }
 }
 
@@ -220,7 +220,7 @@ TEST_F(CameraPathTest, AnEmptyPathLeavesTheCameraAlone) {
     subject.position = kSentinel;
     frameState.frameTime = 0.5f;
     updatePath(subject);
-    expectVec3Near(kSentinel, subject.position, 0.0f);
+    EXPECT_TRUE(vec3Near(subject.position, kSentinel, 0.0f));
     EXPECT_EQ(0.0f, subject.pathTime);
     EXPECT_EQ(-1, subject.pathSegment);
 }

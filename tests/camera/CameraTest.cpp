@@ -11,10 +11,10 @@ namespace {
 using CameraTest = SavedGlobals;
 
 TEST_F(CameraTest, GlobalCameraStartsAtZ3LookingAlongMinusZWithYUp) {
-    expectVec3Near(glm::vec3(0.0f, 0.0f, 3.0f), camera.position, 0.0f);
-    expectVec3Near(glm::vec3(0.0f, 0.0f, -1.0f), camera.front, 1e-6f);
-    expectVec3Near(glm::vec3(1.0f, 0.0f, 0.0f), camera.right, 1e-6f);
-    expectVec3Near(glm::vec3(0.0f, 1.0f, 0.0f), camera.up, 1e-6f);
+    EXPECT_TRUE(vec3Near(camera.position, glm::vec3(0.0f, 0.0f, 3.0f), 0.0f));
+    EXPECT_TRUE(vec3Near(camera.front, glm::vec3(0.0f, 0.0f, -1.0f), 1e-6f));
+    EXPECT_TRUE(vec3Near(camera.right, glm::vec3(1.0f, 0.0f, 0.0f), 1e-6f));
+    EXPECT_TRUE(vec3Near(camera.up, glm::vec3(0.0f, 1.0f, 0.0f), 1e-6f));
     EXPECT_EQ(-90.0f, camera.yaw);
     EXPECT_EQ(0.0f, camera.pitch);
     EXPECT_EQ(45.0f, camera.zoom);
@@ -52,7 +52,7 @@ TEST_F(CameraTest, UpdateVectorsDerivesAnOrthonormalFrameFromYawAndPitch) {
         subject.yaw = c.yaw;
         subject.pitch = c.pitch;
         updateVectors(subject);
-        expectVec3Near(c.front, subject.front, 1e-5f);
+        EXPECT_TRUE(vec3Near(subject.front, c.front, 1e-5f));
         EXPECT_NEAR(1.0f, glm::length(subject.right), 1e-6f);
         EXPECT_NEAR(1.0f, glm::length(subject.up), 1e-6f);
         EXPECT_NEAR(0.0f, glm::dot(subject.right, subject.front), 1e-6f);
@@ -79,7 +79,7 @@ TEST_F(CameraTest, OneFrameOf16MsAtSpeed5MovesPoint08AlongTheCameraAxes) {
         Camera subject;
         updateVectors(subject);
         move(subject, c.direction, 0.016f);
-        expectVec3Near(c.expected, subject.position, 1e-6f);
+        EXPECT_TRUE(vec3Near(subject.position, c.expected, 1e-6f));
         EXPECT_NEAR(0.08f, glm::length(subject.position - glm::vec3(0.0f, 0.0f, 3.0f)), 1e-6f);
     }
 }
@@ -126,7 +126,7 @@ TEST_F(CameraTest, MouseLookClampsPitchAtExactly89AndLeavesYawUnbounded) {
         }
         Camera derived = subject;
         updateVectors(derived);
-        expectVec3Near(derived.front, subject.front, 0.0f);
+        EXPECT_TRUE(vec3Near(subject.front, derived.front, 0.0f));
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(CameraTest, FirstCursorEventOnlySeedsThenLaterEventsTurnByTheDifference) 
 
     Camera derived = camera;
     updateVectors(derived);
-    expectVec3Near(derived.front, camera.front, 0.0f);
+    EXPECT_TRUE(vec3Near(camera.front, derived.front, 0.0f));
 }
 
 TEST_F(CameraTest, CursorOffsetsAreTakenInDoubleThenRoundedOnce) {

@@ -122,10 +122,10 @@ TEST_F(ControlsTest, WhilePlayingTheFreeFlightKeysDoNothing) {
         EXPECT_EQ("", frame({key}));
     }
     EXPECT_EQ("", frame(ignored));
-    expectVec3Near(before.position, camera.position, 0.0f);
+    EXPECT_TRUE(vec3Near(camera.position, before.position, 0.0f));
     EXPECT_TRUE(recordedPositions.empty());
     EXPECT_TRUE(frameState.useReflection);
-    expectVec3Near(glm::vec3(0.0f, -3.5f, 3.0f), frameState.captureCenter, 0.0f);
+    EXPECT_TRUE(vec3Near(frameState.captureCenter, glm::vec3(0.0f, -3.5f, 3.0f), 0.0f));
     EXPECT_EQ(1.54f, frameState.refractiveIndex);
     EXPECT_TRUE(frameState.playCameraPath);
 }
@@ -151,7 +151,7 @@ TEST_F(ControlsTest, MovementKeysFlyTheCameraByTheFrameTime) {
         updateVectors(camera);
         freeFlight();
         EXPECT_EQ("", frame(c.keys));
-        expectVec3Near(c.expected, camera.position, 1e-6f);
+        EXPECT_TRUE(vec3Near(camera.position, c.expected, 1e-6f));
     }
 }
 
@@ -259,7 +259,7 @@ TEST_F(ControlsTest, DeleteRecordsOneKeyframePerFrameBeforeEnterPrints) {
     ASSERT_EQ(5u, recordedYaws.size());
     ASSERT_EQ(5u, recordedPitches.size());
     for (std::size_t i = 0; i < 5; ++i) {
-        expectVec3Near(glm::vec3(0.0f, 0.0f, 3.0f), recordedPositions[i], 0.0f);
+        EXPECT_TRUE(vec3Near(recordedPositions[i], glm::vec3(0.0f, 0.0f, 3.0f), 0.0f));
         EXPECT_EQ(-90.0f, recordedYaws[i]);
         EXPECT_EQ(0.0f, recordedPitches[i]);
     }

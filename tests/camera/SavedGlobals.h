@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Camera.h"
+#include "Fixtures.h"
 #include "CameraPath.h"
 #include "Controls.h"
 #include "FrameState.h"
@@ -40,10 +41,3 @@ private:
     std::vector<float> savedRecordedYaws = recordedYaws;
     std::vector<float> savedRecordedPitches = recordedPitches;
 };
-
-// Components within tolerance; a tolerance of 0 asks for the exact value.
-inline void expectVec3Near(const glm::vec3& expected, const glm::vec3& actual, float tolerance) {
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}

@@ -2,7 +2,7 @@
 // the depth function back at GL_LESS, no vertex array bound. A pass that forgets to undo one of
 // these would quietly change what every later pass draws.
 #include "Demo.h"
-#include "GlState.h"
+#include "GlFixtures.h"
 #include "TourCapture.h"
 
 #include <glad/gl.h>

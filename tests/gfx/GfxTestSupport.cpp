@@ -75,20 +75,6 @@ Shader buildSamplerShader() {
     return shader;
 }
 
-SmallTarget makeSmallTarget(int width, int height) {
-    SmallTarget target;
-    target.width = width;
-    target.height = height;
-    glGenTextures(1, &target.color);
-    glBindTexture(GL_TEXTURE_2D, target.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &target.fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
-    glViewport(0, 0, width, height);
-    return target;
-}
-
 std::vector<unsigned char> readPixel(int x, int y) {
     std::vector<unsigned char> rgba(4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -1,7 +1,8 @@
 // Fixture helpers for the mesh, texture, model and scene tests: images written with
-// stb_image_write, a tiny program that reads two material samplers, and a small colour target.
+// stb_image_write, a tiny program that reads two material samplers, and byte read-backs.
 #pragma once
 
+#include "GlFixtures.h"
 #include "Shader.h"
 
 #include <glad/gl.h>
@@ -22,13 +23,5 @@ void writeJpeg(const std::string& path, int width, int height, int channels,
 // with the red of the "texture_specular" sample as alpha.
 Shader buildSamplerShader();
 
-// An RGBA8 colour target of its own, bound as the draw framebuffer with a matching viewport.
-struct SmallTarget {
-    GLuint fbo = 0;
-    GLuint color = 0;
-    int width = 0;
-    int height = 0;
-};
-SmallTarget makeSmallTarget(int width, int height);
 // RGBA bytes of one pixel of the bound framebuffer.
 std::vector<unsigned char> readPixel(int x, int y);

@@ -28,15 +28,9 @@ Texture textureOf(const char* type) {
     return texture;
 }
 
-GLint intState(GLenum name) {
-    GLint value = 0;
-    glGetIntegerv(name, &value);
-    return value;
-}
-
 GLint boundOnUnit(GLuint unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    return intState(GL_TEXTURE_BINDING_2D);
+    return stateInt(GL_TEXTURE_BINDING_2D);
 }
 
 GLint samplerValue(const Shader& shader, const char* name) {
@@ -51,15 +45,15 @@ TEST(Mesh, VertexBufferHolds56BytesPerVertexAndIndexBufferFourPerIndex) {
     ASSERT_NE(testWindow(), nullptr);
     const Mesh mesh = makeMesh(verticesOf(5), {0, 1, 2, 2, 3, 4}, {});
 
-    EXPECT_EQ(intState(GL_VERTEX_ARRAY_BINDING), 0);
-    EXPECT_EQ(intState(GL_ARRAY_BUFFER_BINDING), static_cast<GLint>(mesh.vbo));
+    EXPECT_EQ(stateInt(GL_VERTEX_ARRAY_BINDING), 0);
+    EXPECT_EQ(stateInt(GL_ARRAY_BUFFER_BINDING), static_cast<GLint>(mesh.vbo));
 
     GLint vertexBytes = 0;
     glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &vertexBytes);
     EXPECT_EQ(vertexBytes, 5 * 56);
 
     glBindVertexArray(mesh.vao);
-    EXPECT_EQ(intState(GL_ELEMENT_ARRAY_BUFFER_BINDING), static_cast<GLint>(mesh.ebo));
+    EXPECT_EQ(stateInt(GL_ELEMENT_ARRAY_BUFFER_BINDING), static_cast<GLint>(mesh.ebo));
     GLint indexBytes = 0;
     glGetBufferParameteriv(GL_ELEMENT_ARRAY_BUFFER, GL_BUFFER_SIZE, &indexBytes);
     EXPECT_EQ(indexBytes, 6 * 4);
@@ -124,7 +118,7 @@ TEST(Mesh, DrawIssuesEveryIndexAsTrianglesAndUnbindsTheVertexArray) {
         GLuint generated = 99;
         glGetQueryObjectuiv(query, GL_QUERY_RESULT, &generated);
         EXPECT_EQ(generated, c.triangles);
-        EXPECT_EQ(intState(GL_VERTEX_ARRAY_BINDING), 0);
+        EXPECT_EQ(stateInt(GL_VERTEX_ARRAY_BINDING), 0);
         glDeleteQueries(1, &query);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -173,7 +167,7 @@ TEST(Mesh, DrawBindsTextureIFromUnitThreeAndPointsItsSamplerThere) {
 
         draw(mesh, shader);
 
-        EXPECT_EQ(intState(GL_ACTIVE_TEXTURE), c.activeUnit);
+        EXPECT_EQ(stateInt(GL_ACTIVE_TEXTURE), c.activeUnit);
         EXPECT_EQ(samplerValue(shader, "texture_diffuse"), c.diffuseSampler);
         EXPECT_EQ(samplerValue(shader, "texture_specular"), c.specularSampler);
         EXPECT_EQ(boundOnUnit(3), c.unit3);

@@ -145,8 +145,7 @@ TEST(ModelImport, ImportedQuadDrawsWithItsMaterialTextures) {
 
     const Shader shader = buildSamplerShader();
     const SmallTarget target = makeSmallTarget(4, 4);
-    glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    bindAndClear(target, glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));
     activate(shader);
     draw(model, shader);
     EXPECT_EQ(readPixel(1, 2), (std::vector<unsigned char>{255, 0, 0, 128}));

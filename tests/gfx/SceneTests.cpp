@@ -17,12 +17,6 @@ glm::vec3 apply(const glm::mat4& m, const glm::vec3& point) {
     return glm::vec3(m * glm::vec4(point, 1.0f));
 }
 
-void expectNear(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
-
 // A one-triangle textured stand-in at every scene path, all sharing one image name.
 void writeStandInScene() {
     for (const SceneObject& object : sceneObjects()) {
@@ -74,7 +68,7 @@ TEST(Placement, IsTranslateTimesRotateTimesScale) {
         } else {
             setPlacement(model, c.position, c.scale);
         }
-        expectNear(apply(model.modelMatrix, c.local), c.world);
+        EXPECT_TRUE(vec3Near(apply(model.modelMatrix, c.local), c.world, 1e-5f));
         EXPECT_FLOAT_EQ(model.modelMatrix[3][3], 1.0f);
     }
 }
@@ -86,9 +80,8 @@ TEST(Placement, LightCubeOriginLandsOnTheLightPosition) {
         Model lightCube;
         const glm::vec3 light(0.0f, -2.7f, z);
         setPlacement(lightCube, light, glm::vec3(0.1f));
-        expectNear(apply(lightCube.modelMatrix, glm::vec3(0.0f)), light);
-        expectNear(apply(lightCube.modelMatrix, glm::vec3(1.0f, 0.0f, 0.0f)),
-                   light + glm::vec3(0.1f, 0.0f, 0.0f));
+        EXPECT_TRUE(vec3Near(apply(lightCube.modelMatrix, glm::vec3(0.0f)), light, 1e-5f));
+        EXPECT_TRUE(vec3Near(apply(lightCube.modelMatrix, glm::vec3(1.0f, 0.0f, 0.0f)), light + glm::vec3(0.1f, 0.0f, 0.0f), 1e-5f));
     }
 }
 
@@ -130,10 +123,9 @@ TEST(Scene, PlacementPutsEveryObjectWhereItsRowSays) {
         // +X of the object, scaled and turned about +Y: (cos a, 0, -sin a) * scale.
         const glm::vec3 turnedX =
             object.scale * glm::vec3(std::cos(radians), 0.0f, -std::sin(radians));
-        expectNear(apply(matrix, glm::vec3(0.0f)), object.position);
-        expectNear(apply(matrix, glm::vec3(1.0f, 0.0f, 0.0f)), object.position + turnedX);
-        expectNear(apply(matrix, glm::vec3(0.0f, 1.0f, 0.0f)),
-                   object.position + glm::vec3(0.0f, object.scale, 0.0f));
+        EXPECT_TRUE(vec3Near(apply(matrix, glm::vec3(0.0f)), object.position, 1e-5f));
+        EXPECT_TRUE(vec3Near(apply(matrix, glm::vec3(1.0f, 0.0f, 0.0f)), object.position + turnedX, 1e-5f));
+        EXPECT_TRUE(vec3Near(apply(matrix, glm::vec3(0.0f, 1.0f, 0.0f)), object.position + glm::vec3(0.0f, object.scale, 0.0f), 1e-5f));
     }
 }
 

@@ -12,24 +12,6 @@
 
 namespace {
 
-GLint intState(GLenum name) {
-    GLint value = 0;
-    glGetIntegerv(name, &value);
-    return value;
-}
-
-GLint levelParameter(GLenum target, GLint level, GLenum name) {
-    GLint value = -1;
-    glGetTexLevelParameteriv(target, level, name, &value);
-    return value;
-}
-
-GLint textureParameter(GLenum target, GLenum name) {
-    GLint value = -1;
-    glGetTexParameteriv(target, name, &value);
-    return value;
-}
-
 std::vector<unsigned char> readBack(GLenum target, GLenum format, int width, int height,
                                     int channels) {
     std::vector<unsigned char> texels(static_cast<size_t>(width * height * channels));
@@ -67,18 +49,18 @@ TEST(Texture2D, FormatAndTexelsFollowTheImageForEveryChannelCount) {
         const std::string out = captureStdout([&] { texture = loadTexture2D(name, "models"); });
 
         EXPECT_EQ(out, "");
-        EXPECT_EQ(intState(GL_ACTIVE_TEXTURE), GL_TEXTURE6);
-        EXPECT_EQ(intState(GL_TEXTURE_BINDING_2D), static_cast<GLint>(texture));
-        EXPECT_EQ(intState(GL_UNPACK_ALIGNMENT), 4);
-        EXPECT_EQ(levelParameter(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT),
+        EXPECT_EQ(stateInt(GL_ACTIVE_TEXTURE), GL_TEXTURE6);
+        EXPECT_EQ(stateInt(GL_TEXTURE_BINDING_2D), static_cast<GLint>(texture));
+        EXPECT_EQ(stateInt(GL_UNPACK_ALIGNMENT), 4);
+        EXPECT_EQ(textureLevelInt(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT),
                   static_cast<GLint>(c.format));
-        EXPECT_EQ(levelParameter(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH), c.width);
-        EXPECT_EQ(levelParameter(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT), height);
-        EXPECT_EQ(levelParameter(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH), c.width / 2);
-        EXPECT_EQ(textureParameter(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S), GL_REPEAT);
-        EXPECT_EQ(textureParameter(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T), GL_REPEAT);
-        EXPECT_EQ(textureParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
-        EXPECT_EQ(textureParameter(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
+        EXPECT_EQ(textureLevelInt(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH), c.width);
+        EXPECT_EQ(textureLevelInt(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT), height);
+        EXPECT_EQ(textureLevelInt(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH), c.width / 2);
+        EXPECT_EQ(textureInt(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S), GL_REPEAT);
+        EXPECT_EQ(textureInt(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T), GL_REPEAT);
+        EXPECT_EQ(textureInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+        EXPECT_EQ(textureInt(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
         EXPECT_EQ(readBack(GL_TEXTURE_2D, c.format, c.width, height, c.channels), pixels);
     }
 }
@@ -113,20 +95,20 @@ TEST(CubemapFaces, MissingThirdFaceLeavesPositiveYEmptyAndPrintsNothing) {
     const std::string out = captureStdout([&] { cubemap = loadCubemapFaces(faces); });
 
     EXPECT_EQ(out, "");
-    EXPECT_EQ(intState(GL_ACTIVE_TEXTURE), GL_TEXTURE1);
-    EXPECT_EQ(intState(GL_TEXTURE_BINDING_CUBE_MAP), static_cast<GLint>(cubemap));
+    EXPECT_EQ(stateInt(GL_ACTIVE_TEXTURE), GL_TEXTURE1);
+    EXPECT_EQ(stateInt(GL_TEXTURE_BINDING_CUBE_MAP), static_cast<GLint>(cubemap));
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         const GLenum face = GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(i);
-        EXPECT_EQ(levelParameter(face, 0, GL_TEXTURE_WIDTH), i == 2 ? 0 : 8);
+        EXPECT_EQ(textureLevelInt(face, 0, GL_TEXTURE_WIDTH), i == 2 ? 0 : 8);
         if (i != 2) {
-            EXPECT_EQ(levelParameter(face, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_RGB);
+            EXPECT_EQ(textureLevelInt(face, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_RGB);
         }
     }
-    EXPECT_EQ(textureParameter(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
-    EXPECT_EQ(textureParameter(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
+    EXPECT_EQ(textureInt(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+    EXPECT_EQ(textureInt(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
     for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R}) {
-        EXPECT_EQ(textureParameter(GL_TEXTURE_CUBE_MAP, wrap), GL_CLAMP_TO_EDGE);
+        EXPECT_EQ(textureInt(GL_TEXTURE_CUBE_MAP, wrap), GL_CLAMP_TO_EDGE);
     }
 }
 
@@ -146,7 +128,7 @@ TEST(CubemapFaces, FacesOfOneTwoAndFourChannelsUploadTheirOwnColors) {
 
     const GLuint cubemap = loadCubemapFaces(faces);
 
-    EXPECT_EQ(intState(GL_UNPACK_ALIGNMENT), 4);
+    EXPECT_EQ(stateInt(GL_UNPACK_ALIGNMENT), 4);
     glBindTexture(GL_TEXTURE_CUBE_MAP, cubemap);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
@@ -159,7 +141,7 @@ TEST(CubemapFaces, FacesOfOneTwoAndFourChannelsUploadTheirOwnColors) {
             }
         }
         const GLenum face = GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(i);
-        EXPECT_EQ(levelParameter(face, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_RGB);
+        EXPECT_EQ(textureLevelInt(face, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_RGB);
         EXPECT_EQ(readBack(face, GL_RGB, size, size, 3), expected);
     }
 }

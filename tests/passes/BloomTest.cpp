@@ -104,7 +104,7 @@ TEST(Bloom, CompositeReadsTheSceneAndTheTextureTheLastStepWrote) {
     clearTarget(fixture.targets.hdrFbo, glm::vec4(0.125f, 0.0f, 0.0f, 1.0f));
     clearTarget(fixture.targets.pingpongFbos[0], glm::vec4(0.0f, 3.0f, 0.0f, 1.0f));
     clearTarget(fixture.targets.pingpongFbos[1], glm::vec4(0.0f, 4.0f, 0.0f, 1.0f));
-    GLuint window = floatTarget(kHdrWidth, kHdrHeight);
+    GLuint window = makeSmallTarget(kHdrWidth, kHdrHeight, GL_RGBA32F).fbo;
     struct { bool horizontal; float bloomGreen; } cases[] = {{true, 3.0f}, {false, 4.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.horizontal);
@@ -154,7 +154,7 @@ TEST(Bloom, RealCompositeMapsHdrIntoDisplayRange) {
         {"mid grey", glm::vec3(0.18f), 0.25f, 0.6f},
         {"very bright", glm::vec3(500.0f), 0.99f, 1.0f},
     };
-    GLuint window = floatTarget(kHdrWidth, kHdrHeight);
+    GLuint window = makeSmallTarget(kHdrWidth, kHdrHeight, GL_RGBA32F).fbo;
     for (const ToneCase& c : cases) {
         SCOPED_TRACE(c.name);
         BloomFixture fixture;

@@ -26,7 +26,7 @@ struct LitFixture {
         initDepthCubemap(targets);
         initHdrTarget(targets);
         lit = buildQuiet("LightingDepthNormalShader");
-        depth = buildQuiet("PointLightShader", true);
+        depth = buildQuiet("PointLightShader");
     }
 };
 

@@ -1,6 +1,7 @@
 // Every program of the demo's list compiles and links on a 3.3 core context without a word on
 // the console, and declares the inputs its pass sends (a missing one would be dropped silently).
 #include "Fixtures.h"
+#include "GlFixtures.h"
 #include "Programs.h"
 
 #include <glad/gl.h>
@@ -51,10 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Demo, Program, ::testing::ValuesIn(kProgramFiles),
                          [](const auto& test) { return std::string(test.param.stem); });
 
 TEST(Programs, LitShaderReadsTheDepthCubeMapThroughAShadowSampler) {
-    Shader shader;
-    captureStdout([&] {
-        shader = buildShader("LightingDepthNormalShader.vs", "LightingDepthNormalShader.fs");
-    });
+    const Shader shader = buildQuiet("LightingDepthNormalShader");
     GLint count = 0;
     glGetProgramiv(shader.id, GL_ACTIVE_UNIFORMS, &count);
     GLenum depthMapType = GL_NONE;

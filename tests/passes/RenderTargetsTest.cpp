@@ -1,6 +1,7 @@
 // The three sets of render targets: sizes, formats, attachments, the completeness report and the
 // framebuffer each creation leaves bound.
 #include "Fixtures.h"
+#include "GlFixtures.h"
 #include "RenderTargets.h"
 
 #include <glad/gl.h>
@@ -8,35 +9,17 @@
 
 namespace {
 
-GLint texLevel(GLenum target, GLenum parameter) {
-    GLint value = -1;
-    glGetTexLevelParameteriv(target, 0, parameter, &value);
-    return value;
-}
-
-GLint cubeParameter(GLenum parameter) {
-    GLint value = -1;
-    glGetTexParameteriv(GL_TEXTURE_CUBE_MAP, parameter, &value);
-    return value;
-}
-
 GLint attachment(GLenum point, GLenum parameter) {
     GLint value = -1;
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, point, parameter, &value);
     return value;
 }
 
-GLint boundFramebuffer() {
-    GLint fbo = -1;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fbo);
-    return fbo;
-}
-
 void expectHdrColorTexture(GLuint texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    EXPECT_EQ(texLevel(GL_TEXTURE_2D, GL_TEXTURE_WIDTH), 1280);
-    EXPECT_EQ(texLevel(GL_TEXTURE_2D, GL_TEXTURE_HEIGHT), 960);
-    EXPECT_EQ(texLevel(GL_TEXTURE_2D, GL_TEXTURE_INTERNAL_FORMAT), GL_RGB16F);
+    EXPECT_EQ(textureLevelInt(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH), 1280);
+    EXPECT_EQ(textureLevelInt(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT), 960);
+    EXPECT_EQ(textureLevelInt(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_RGB16F);
     GLint value = -1;
     const GLenum parameters[4][2] = {{GL_TEXTURE_MIN_FILTER, GL_LINEAR},
                                      {GL_TEXTURE_MAG_FILTER, GL_LINEAR},
@@ -55,16 +38,16 @@ TEST(RenderTargets, DepthCubemapHasSixDepthFacesCompareModeAndALayeredAttachment
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const std::string out = captureStdout([&] { initDepthCubemap(targets); });
     EXPECT_EQ(out, "");
-    EXPECT_EQ(boundFramebuffer(), 0);
+    EXPECT_EQ(stateInt(GL_FRAMEBUFFER_BINDING), 0);
 
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_CUBE_MAP, &bound);
     EXPECT_EQ(static_cast<GLuint>(bound), targets.depthCubemap);
     for (GLenum face = 0; face < 6; ++face) {
         const GLenum target = GL_TEXTURE_CUBE_MAP_POSITIVE_X + face;
-        EXPECT_EQ(texLevel(target, GL_TEXTURE_WIDTH), 48) << face;
-        EXPECT_EQ(texLevel(target, GL_TEXTURE_HEIGHT), 48) << face;
-        EXPECT_EQ(texLevel(target, GL_TEXTURE_INTERNAL_FORMAT), GL_DEPTH_COMPONENT24) << face;
+        EXPECT_EQ(textureLevelInt(target, 0, GL_TEXTURE_WIDTH), 48) << face;
+        EXPECT_EQ(textureLevelInt(target, 0, GL_TEXTURE_HEIGHT), 48) << face;
+        EXPECT_EQ(textureLevelInt(target, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_DEPTH_COMPONENT24) << face;
     }
     const GLenum parameters[7][2] = {{GL_TEXTURE_MIN_FILTER, GL_LINEAR},
                                      {GL_TEXTURE_MAG_FILTER, GL_LINEAR},
@@ -73,7 +56,7 @@ TEST(RenderTargets, DepthCubemapHasSixDepthFacesCompareModeAndALayeredAttachment
                                      {GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE},
                                      {GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE},
                                      {GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE}};
-    for (const auto& p : parameters) EXPECT_EQ(cubeParameter(p[0]), static_cast<GLint>(p[1]));
+    for (const auto& p : parameters) EXPECT_EQ(textureInt(GL_TEXTURE_CUBE_MAP, p[0]), static_cast<GLint>(p[1]));
 
     glBindFramebuffer(GL_FRAMEBUFFER, targets.depthCubemapFbo);
     EXPECT_EQ(attachment(GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME),
@@ -94,7 +77,7 @@ TEST(RenderTargets, HdrTargetHasTwoFloatColorAttachmentsADepthBufferAndBothDrawB
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const std::string out = captureStdout([&] { initHdrTarget(targets); });
     EXPECT_EQ(out, "");
-    EXPECT_EQ(boundFramebuffer(), 0);
+    EXPECT_EQ(stateInt(GL_FRAMEBUFFER_BINDING), 0);
     EXPECT_NE(targets.colorBuffers[0], targets.colorBuffers[1]);
     for (GLuint texture : targets.colorBuffers) expectHdrColorTexture(texture);
 
@@ -124,7 +107,7 @@ TEST(RenderTargets, PingPongTargetsAreFloatColorOnlyAndLeaveTheSecondBound) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const std::string out = captureStdout([&] { initPingPongTargets(targets); });
     EXPECT_EQ(out, "");
-    EXPECT_EQ(boundFramebuffer(), static_cast<GLint>(targets.pingpongFbos[1]));
+    EXPECT_EQ(stateInt(GL_FRAMEBUFFER_BINDING), static_cast<GLint>(targets.pingpongFbos[1]));
     EXPECT_NE(targets.pingpongFbos[0], targets.pingpongFbos[1]);
     for (int i = 0; i < 2; ++i) {
         expectHdrColorTexture(targets.pingpongColorBuffers[i]);

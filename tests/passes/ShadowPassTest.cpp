@@ -22,7 +22,7 @@ struct ShadowFixture {
         targets.shadowHeight = kFaceSize;
         targets.lightPos = glm::vec3(0.5f, -1.0f, 2.0f);
         initDepthCubemap(targets);
-        shader = buildQuiet("PointLightShader", true);
+        shader = buildQuiet("PointLightShader");
         // Start from anything but the cleared value, so the pass's own clear shows.
         glBindFramebuffer(GL_FRAMEBUFFER, targets.depthCubemapFbo);
         glClearDepth(0.25);

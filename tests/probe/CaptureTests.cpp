@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         ASSERT_NE(testWindow(), nullptr);
         // A flat stand-in for the lit program: it takes the same matrices and "lightColor".
-        flatShader = buildShader("LightModelShader.vs", "LightModelShader.fs", "");
+        flatShader = buildQuiet("LightModelShader");
         skyShader = buildSkyProgram();
         skybox = makeDirectionSky();
         createEnvironmentProbe(probe);

@@ -2,6 +2,7 @@
 // exactly as the face table gives them, including +-Y where only the float cosine of 90 degrees
 // keeps the cross product from degenerating.
 #include "EnvironmentCapture.h"
+#include "Fixtures.h"
 
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
@@ -38,13 +39,6 @@ glm::vec3 viewFront(const glm::mat4& view) {
     return -glm::vec3(view[0][2], view[1][2], view[2][2]);
 }
 
-void expectNear(const glm::vec3& actual, const glm::vec3& expected, const char* what) {
-    for (int c = 0; c < 3; ++c) {
-        ASSERT_TRUE(std::isfinite(actual[c])) << what;
-        EXPECT_NEAR(actual[c], expected[c], kTolerance) << what << " component " << c;
-    }
-}
-
 class FaceFrame : public ::testing::TestWithParam<FaceFrameCase> {};
 
 TEST_P(FaceFrame, MatchesTheTableWhenReflectingAndWhenRefracting) {
@@ -56,11 +50,11 @@ TEST_P(FaceFrame, MatchesTheTableWhenReflectingAndWhenRefracting) {
         faceCamera.yaw = face.yaw;
         updateFaceView(faceCamera, flip);
         SCOPED_TRACE(flip ? "reflecting" : "refracting");
-        expectNear(viewFront(faceCamera.view), face.front, "front");
-        expectNear(viewUp(faceCamera.view), flip ? face.upReflecting : face.upRefracting, "up");
+        EXPECT_TRUE(vec3Near(viewFront(faceCamera.view), face.front, kTolerance)) << "front";
+        EXPECT_TRUE(vec3Near(viewUp(faceCamera.view), flip ? face.upReflecting : face.upRefracting, kTolerance)) << "up";
         // The eye stays at the capture centre: the view maps it to the origin.
         const glm::vec4 eye = faceCamera.view * glm::vec4(faceCamera.position, 1.0f);
-        expectNear(glm::vec3(eye), glm::vec3(0.0f), "eye");
+        EXPECT_TRUE(vec3Near(glm::vec3(eye), glm::vec3(0.0f), kTolerance)) << "eye";
     }
 }
 

@@ -27,8 +27,8 @@ class FigurePass : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(testWindow(), nullptr);
-        reflectionShader = buildShader("ReflectionShader.vs", "ReflectionShader.fs", "");
-        refractionShader = buildShader("RefractionShader.vs", "RefractionShader.fs", "");
+        reflectionShader = buildQuiet("ReflectionShader");
+        refractionShader = buildQuiet("RefractionShader");
         for (const Shader& shader : {reflectionShader, refractionShader}) {
             activate(shader);
             setUniformInt(shader, "cubemap", kProbeUnit);
@@ -135,7 +135,7 @@ class ExtremeIndex : public FigurePass, public ::testing::WithParamInterface<Ind
 TEST_P(ExtremeIndex, GlassStaysFiniteAndWithinTheRoomsRange) {
     frameState.useReflection = false;
     captureEnvironment(probe, viewer.position,
-                       buildShader("LightModelShader.vs", "LightModelShader.fs", ""), {},
+                       buildQuiet("LightModelShader"), {},
                        PointLightTargets{}, buildSkyProgram(), makeDirectionSky());
     frameState.refractiveIndex = GetParam().refractiveIndex;
     renderFigure();
@@ -190,7 +190,7 @@ TEST_F(FigurePass, TogglingBackToReflectionStopsSendingRatio) {
 // show the sky as drawn directly, in a view that straddles three faces of the cube.
 TEST_F(FigurePass, GlassOfIndexOneShowsTheRoomBehindItUprightAndSeamless) {
     glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
-    const Shader flatShader = buildShader("LightModelShader.vs", "LightModelShader.fs", "");
+    const Shader flatShader = buildQuiet("LightModelShader");
     const Shader skyShader = buildSkyProgram();
     const Skybox skybox = makeDirectionSky();
 

@@ -24,8 +24,8 @@ class LightCube : public ::testing::TestWithParam<LightColorCase> {};
 
 TEST_P(LightCube, DrawnInTheLightColorGlowingAndHiddenBehindNearerGeometry) {
     ASSERT_NE(testWindow(), nullptr);
-    const Shader lightShader = buildShader("LightModelShader.vs", "LightModelShader.fs", "");
-    const Shader occluderShader = buildShader("LightModelShader.vs", "LightModelShader.fs", "");
+    const Shader lightShader = buildQuiet("LightModelShader");
+    const Shader occluderShader = buildQuiet("LightModelShader");
     const SmallTarget target = makeSmallTarget(kSize, kSize, GL_RGBA16F, 2);
     const glm::mat4 projection = glm::perspective(glm::radians(90.0f), 1.0f, 0.1f, 100.0f);
     const glm::mat4 view(1.0f);

@@ -74,7 +74,7 @@ GLuint makeDirectionCubemap(int faceSize) {
 }
 
 Shader buildSkyProgram() {
-    const Shader skyShader = buildShader("SkyboxShader.vs", "SkyboxShader.fs", "");
+    const Shader skyShader = buildQuiet("SkyboxShader");
     activate(skyShader);
     setUniformInt(skyShader, "skybox", kSkyUnit);
     return skyShader;
@@ -85,47 +85,6 @@ Skybox makeDirectionSky() {
     initSkyboxCube(skybox);
     skybox.cubemap = makeDirectionCubemap(16);
     return skybox;
-}
-
-SmallTarget makeSmallTarget(int width, int height, GLint internalFormat, int colorCount) {
-    SmallTarget target;
-    target.width = width;
-    target.height = height;
-    glGenFramebuffers(1, &target.fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
-    const GLenum drawBuffers[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
-    for (int i = 0; i < colorCount; ++i) {
-        glGenTextures(1, &target.color[i]);
-        glBindTexture(GL_TEXTURE_2D, target.color[i]);
-        glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, GL_RGBA, GL_FLOAT,
-                     nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, drawBuffers[i], GL_TEXTURE_2D, target.color[i], 0);
-    }
-    glDrawBuffers(colorCount, drawBuffers);
-    glGenRenderbuffers(1, &target.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
-    return target;
-}
-
-void bindAndClear(const SmallTarget& target, const glm::vec4& clearColor) {
-    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
-    glViewport(0, 0, target.width, target.height);
-    glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-std::vector<glm::vec3> readAttachment(const SmallTarget& target, int attachment) {
-    std::vector<glm::vec3> pixels(static_cast<size_t>(target.width * target.height));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.fbo);
-    glReadBuffer(GL_COLOR_ATTACHMENT0 + static_cast<GLenum>(attachment));
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, target.width, target.height, GL_RGB, GL_FLOAT, pixels.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    return pixels;
 }
 
 std::vector<glm::vec3> readCubeFace(GLuint cubemap, int face, int size) {
@@ -154,12 +113,7 @@ Vertex vertex(const glm::vec3& position, const glm::vec3& normal) {
 }  // namespace
 
 Model makeSquareModel(float halfEdge, const glm::mat4& placement) {
-    const glm::vec3 n(0.0f, 0.0f, 1.0f);
-    const float h = halfEdge;
-    Model model;
-    model.meshes.push_back(makeMesh({vertex({-h, -h, 0.0f}, n), vertex({h, -h, 0.0f}, n),
-                                     vertex({h, h, 0.0f}, n), vertex({-h, h, 0.0f}, n)},
-                                    {0, 1, 2, 2, 3, 0}, {}));
+    Model model = quadModel(glm::vec3(0.0f), {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, 2.0f * halfEdge);
     model.modelMatrix = placement;
     return model;
 }

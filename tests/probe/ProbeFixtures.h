@@ -1,7 +1,8 @@
 // Small fixtures of the probe suite: a sky cube map whose every texel encodes its own direction,
-// tiny off-screen targets, quad and cube Models made in code, and read-back helpers.
+// square and cube Models made in code, and cube-face read-backs. Targets come from GlFixtures.h.
 #pragma once
 
+#include "GlFixtures.h"
 #include "Model.h"
 #include "Shader.h"
 #include "Skybox.h"
@@ -27,21 +28,6 @@ Shader buildSkyProgram();
 // The sky cube drawn with a 16-texel direction cube map as its sky.
 Skybox makeDirectionSky();
 
-// A framebuffer with colourCount colour attachments of internalFormat and a depth buffer; all
-// colour attachments are drawn to.
-struct SmallTarget {
-    GLuint fbo = 0;
-    GLuint color[2] = {0, 0};
-    GLuint depth = 0;
-    int width = 0;
-    int height = 0;
-};
-SmallTarget makeSmallTarget(int width, int height, GLint internalFormat, int colorCount);
-// Binds target, sets its viewport and clears colour (to clearColour) and depth.
-void bindAndClear(const SmallTarget& target, const glm::vec4& clearColor);
-
-// RGB floats of the whole attachment, row 0 at the bottom.
-std::vector<glm::vec3> readAttachment(const SmallTarget& target, int attachment);
 // RGB floats of one face of a cube map texture read through a framebuffer, row 0 at t = 0.
 std::vector<glm::vec3> readCubeFace(GLuint cubemap, int face, int size);
 

@@ -47,7 +47,7 @@ class Sky : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(testWindow(), nullptr);
-        flatShader = buildShader("LightModelShader.vs", "LightModelShader.fs", "");
+        flatShader = buildQuiet("LightModelShader");
         skyShader = buildSkyProgram();
         skybox = makeDirectionSky();
         target = makeSmallTarget(kSize, kSize, GL_RGBA16F, 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,4 +50,18 @@ std::string captureStdout(const std::function<void()>& body) {
     body();
     std::cout.flush();
     return ::testing::internal::GetCapturedStdout();
+}
+
+::testing::AssertionResult vec3Near(const glm::vec3& actual, const glm::vec3& expected,
+                                    float tolerance) {
+    for (int c = 0; c < 3; ++c) {
+        // Written so that a NaN fails: every comparison with it is false.
+        if (!(std::fabs(actual[c] - expected[c]) <= tolerance)) {
+            return ::testing::AssertionFailure()
+                   << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not within "
+                   << tolerance << " of (" << expected.x << ", " << expected.y << ", "
+                   << expected.z << ") in component " << c;
+        }
+    }
+    return ::testing::AssertionSuccess();
 }

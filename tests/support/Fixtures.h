@@ -1,5 +1,9 @@
-// Small helpers for tests that write their own fixture files and read the console.
+// Small helpers for tests that write their own fixture files, read the console and compare
+// vectors.
 #pragma once
+
+#include <glm/glm.hpp>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -24,3 +28,8 @@ void writeFile(const std::string& path, const std::string& contents);
 
 // Runs body and returns everything it wrote to standard output.
 std::string captureStdout(const std::function<void()>& body);
+
+// Each component of actual within tolerance of expected (a tolerance of 0 asks for the exact
+// value); a NaN never is.
+::testing::AssertionResult vec3Near(const glm::vec3& actual, const glm::vec3& expected,
+                                    float tolerance);

@@ -1,0 +1,49 @@
+// GL helpers every suite shares: the demo's programs built quietly, reads of the current state,
+// one small off-screen target with its read-backs, and one quad model built in code.
+#pragma once
+
+#include "Model.h"
+#include "Shader.h"
+
+#include <glad/gl.h>
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+// The demo's program of that stem, built from its entry in the program list as start-up builds
+// it; what the build prints is swallowed. A stem not in the list fails the test.
+Shader buildQuiet(const std::string& stem);
+
+// The current value (or first four values) of a glGet name.
+GLint stateInt(GLenum name);
+glm::ivec4 stateInt4(GLenum name);   // e.g. GL_VIEWPORT
+glm::vec4 stateFloat4(GLenum name);  // e.g. GL_COLOR_CLEAR_VALUE
+// A parameter of the texture bound to target on the active unit, or of one of its levels.
+GLint textureInt(GLenum target, GLenum name);
+GLint textureLevelInt(GLenum target, GLint level, GLenum name);
+
+// A framebuffer with colorCount (1 or 2) nearest-filtered color textures of internalFormat and a
+// depth buffer, every color attachment drawn to; left bound, with the viewport set to it.
+struct SmallTarget {
+    GLuint fbo = 0;
+    GLuint color[2] = {0, 0};
+    GLuint depth = 0;
+    int width = 0;
+    int height = 0;
+};
+SmallTarget makeSmallTarget(int width, int height, GLint internalFormat = GL_RGBA8,
+                            int colorCount = 1);
+// Binds target, sets its viewport and clears color (to clearColor) and depth.
+void bindAndClear(const SmallTarget& target, const glm::vec4& clearColor);
+
+// RGB floats of a whole color attachment of target, row 0 at the bottom.
+std::vector<glm::vec3> readAttachment(const SmallTarget& target, int attachment);
+// RGBA floats of one texel of a color attachment of fbo.
+glm::vec4 readTexel(GLuint fbo, int attachment, int x, int y);
+
+// A square of side size centred at centre, spanned by edges u and v; its front face (counter-
+// clockwise) looks along cross(u, v), and so do its normals. With materials it carries a white
+// diffuse, a black specular and a flat normal map, one texel each. Placed by the identity.
+Model quadModel(const glm::vec3& centre, const glm::vec3& u, const glm::vec3& v, float size,
+                bool withMaterials = false);
