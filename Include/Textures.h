@@ -10,5 +10,9 @@
 // Opens directory + "/" + path; reports failures by the path as the material gave it.
 GLuint loadTexture2D(const std::string& path, const std::string& directory);
 
+// Linear filtering without mipmaps, clamped to the edge on all three axes: how the sky and the
+// environment probe are sampled. Applies to the cube map bound on the active unit.
+void setCubemapSampling();
+
 // Faces in the order +X, -X, +Y, -Y, +Z, -Z; created on unit 1, which stays active.
 GLuint loadCubemapFaces(const std::vector<std::string>& facePaths);

@@ -17,6 +17,7 @@
 #include "Camera.h"
 #include "FrameState.h"
 #include "TextureUnits.h"
+#include "Textures.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -47,11 +48,7 @@ void createEnvironmentProbe(EnvironmentProbe& probe) {
         glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, 0, GL_RGB, probe.size, probe.size, 0,
                      GL_RGB, GL_UNSIGNED_BYTE, nullptr);
     }
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+    setCubemapSampling();
     glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
 
     glGenFramebuffers(1, &probe.framebuffer);

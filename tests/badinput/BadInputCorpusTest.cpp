@@ -407,15 +407,6 @@ layout (location = 0) out vec4 FragColor;
 layout (location = 1) out vec4 BrightColor;
 void main() { FragColor = vec4(0.5); BrightColor = vec4(0.0); }
 )";
-const char* kNoUniformsGeometry = R"(#version 330 core
-layout (triangles) in;
-layout (triangle_strip, max_vertices = 3) out;
-void main() {
-    for (int i = 0; i < 3; ++i) { gl_Position = gl_in[i].gl_Position; EmitVertex(); }
-    EndPrimitive();
-}
-)";
-
 // Every program replaced by one that links and declares none of the uniforms the passes send.
 std::vector<Change> programsWithoutUniforms() {
     std::vector<Change> changes;
@@ -423,7 +414,7 @@ std::vector<Change> programsWithoutUniforms() {
         const std::string stem = program.stem;
         changes.push_back(written(stem + ".vs", kNoUniformsVertex));
         changes.push_back(written(stem + ".fs", kNoUniformsFragment));
-        if (program.geometryStage) changes.push_back(written(stem + ".gs", kNoUniformsGeometry));
+        if (program.geometryStage) changes.push_back(written(stem + ".gs", kPassThroughGeometry));
     }
     return changes;
 }

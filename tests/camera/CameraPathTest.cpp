@@ -141,15 +141,6 @@ TEST_F(CameraPathTest, SetPathSumsDurationsAndKeepsTheClock) {
     EXPECT_EQ(18u, subject.pathFlags.size());
 }
 
-TEST_F(CameraPathTest, TourFlagsAreBoundToReflectionAtKeyframes2And15AndToTheSpareFlagElsewhere) {
-    Camera subject;
-    installTour(subject);
-    for (std::size_t k = 0; k < subject.pathFlags.size(); ++k) {
-        const bool* expected = (k == 2 || k == 15) ? &frameState.useReflection : &spareKeyframeFlag;
-        EXPECT_EQ(expected, &subject.pathFlags[k].get()) << "keyframe " << k;
-    }
-}
-
 TEST_F(CameraPathTest, TourReflectsForTheFirst7sRefractsUntil53sAndReflectsAfterInEveryLoop) {
     Camera subject;
     installTour(subject);

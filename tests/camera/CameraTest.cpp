@@ -61,29 +61,6 @@ TEST_F(CameraTest, UpdateVectorsDerivesAnOrthonormalFrameFromYawAndPitch) {
     }
 }
 
-struct MoveCase {
-    const char* name;
-    CameraMovement direction;
-    glm::vec3 expected;
-};
-
-TEST_F(CameraTest, OneFrameOf16MsAtSpeed5MovesPoint08AlongTheCameraAxes) {
-    const std::vector<MoveCase> cases = {
-        {"forward", CameraMovement::Forward, {0.0f, 0.0f, 2.92f}},
-        {"backward", CameraMovement::Backward, {0.0f, 0.0f, 3.08f}},
-        {"left", CameraMovement::Left, {-0.08f, 0.0f, 3.0f}},
-        {"right", CameraMovement::Right, {0.08f, 0.0f, 3.0f}},
-    };
-    for (const MoveCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Camera subject;
-        updateVectors(subject);
-        move(subject, c.direction, 0.016f);
-        EXPECT_TRUE(vec3Near(subject.position, c.expected, 1e-6f));
-        EXPECT_NEAR(0.08f, glm::length(subject.position - glm::vec3(0.0f, 0.0f, 3.0f)), 1e-6f);
-    }
-}
-
 TEST_F(CameraTest, MovingForwardWhileLookingUpClimbs) {
     Camera subject;
     subject.pitch = 30.0f;

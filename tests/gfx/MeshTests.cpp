@@ -110,16 +110,8 @@ TEST(Mesh, DrawIssuesEveryIndexAsTrianglesAndUnbindsTheVertexArray) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.indices.size());
         const Mesh mesh = makeMesh(verticesOf(5), c.indices, {});
-        GLuint query = 0;
-        glGenQueries(1, &query);
-        glBeginQuery(GL_PRIMITIVES_GENERATED, query);
-        draw(mesh, shader);
-        glEndQuery(GL_PRIMITIVES_GENERATED);
-        GLuint generated = 99;
-        glGetQueryObjectuiv(query, GL_QUERY_RESULT, &generated);
-        EXPECT_EQ(generated, c.triangles);
+        EXPECT_EQ(primitivesGenerated([&] { draw(mesh, shader); }), c.triangles);
         EXPECT_EQ(stateInt(GL_VERTEX_ARRAY_BINDING), 0);
-        glDeleteQueries(1, &query);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &target.fbo);

@@ -37,15 +37,7 @@ void writeSolidPng(const std::string& path, int channels, unsigned char value) {
 }
 
 GLuint primitivesDrawn(const Model& model, const Shader& shader) {
-    GLuint query = 0;
-    glGenQueries(1, &query);
-    glBeginQuery(GL_PRIMITIVES_GENERATED, query);
-    draw(model, shader);
-    glEndQuery(GL_PRIMITIVES_GENERATED);
-    GLuint generated = 0;
-    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &generated);
-    glDeleteQueries(1, &query);
-    return generated;
+    return primitivesGenerated([&] { draw(model, shader); });
 }
 
 bool allZero(const glm::mat4& m) {

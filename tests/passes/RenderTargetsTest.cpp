@@ -62,11 +62,8 @@ TEST(RenderTargets, DepthCubemapHasSixDepthFacesCompareModeAndALayeredAttachment
     EXPECT_EQ(attachment(GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME),
               static_cast<GLint>(targets.depthCubemap));
     EXPECT_EQ(attachment(GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_LAYERED), GL_TRUE);
-    GLint buffer = -1;
-    glGetIntegerv(GL_DRAW_BUFFER, &buffer);
-    EXPECT_EQ(buffer, GL_NONE);
-    glGetIntegerv(GL_READ_BUFFER, &buffer);
-    EXPECT_EQ(buffer, GL_NONE);
+    EXPECT_EQ(stateInt(GL_DRAW_BUFFER), GL_NONE);
+    EXPECT_EQ(stateInt(GL_READ_BUFFER), GL_NONE);
     EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER),
               static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -88,15 +85,9 @@ TEST(RenderTargets, HdrTargetHasTwoFloatColorAttachmentsADepthBufferAndBothDrawB
     }
     EXPECT_EQ(attachment(GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE),
               GL_RENDERBUFFER);
-    GLint depthBits = 0;
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
-                                          GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
-    EXPECT_GT(depthBits, 0);
-    GLint drawBuffer = -1;
-    glGetIntegerv(GL_DRAW_BUFFER0, &drawBuffer);
-    EXPECT_EQ(drawBuffer, GL_COLOR_ATTACHMENT0);
-    glGetIntegerv(GL_DRAW_BUFFER1, &drawBuffer);
-    EXPECT_EQ(drawBuffer, GL_COLOR_ATTACHMENT1);
+    EXPECT_GT(attachment(GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE), 0);
+    EXPECT_EQ(stateInt(GL_DRAW_BUFFER0), GL_COLOR_ATTACHMENT0);
+    EXPECT_EQ(stateInt(GL_DRAW_BUFFER1), GL_COLOR_ATTACHMENT1);
     EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER),
               static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -25,14 +25,10 @@ glm::vec3 turned(int face, const glm::vec3& d) {
     return result;
 }
 
-class Capture : public ::testing::Test {
+class Capture : public SkyAndFlatScene {
 protected:
     void SetUp() override {
-        ASSERT_NE(testWindow(), nullptr);
-        // A flat stand-in for the lit program: it takes the same matrices and "lightColor".
-        flatShader = buildQuiet("LightModelShader");
-        skyShader = buildSkyProgram();
-        skybox = makeDirectionSky();
+        SkyAndFlatScene::SetUp();
         createEnvironmentProbe(probe);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         targets.lightColor = glm::vec3(1.0f, 0.0f, 1.0f);
@@ -40,9 +36,6 @@ protected:
 
     void TearDown() override { frameState = FrameState{}; }
 
-    Shader flatShader;
-    Shader skyShader;
-    Skybox skybox;
     EnvironmentProbe probe;
     PointLightTargets targets;
 };

@@ -1,8 +1,10 @@
 // Small fixtures of the probe suite (see ProbeFixtures.h).
 #include "ProbeFixtures.h"
 
+#include "GlTestEnvironment.h"
 #include "Mesh.h"
 #include "TextureUnits.h"
+#include "Textures.h"
 
 #include <array>
 #include <cmath>
@@ -65,11 +67,7 @@ GLuint makeDirectionCubemap(int faceSize) {
                      faceSize, faceSize, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+    setCubemapSampling();
     return name;
 }
 
@@ -78,6 +76,13 @@ Shader buildSkyProgram() {
     activate(skyShader);
     setUniformInt(skyShader, "skybox", kSkyUnit);
     return skyShader;
+}
+
+void SkyAndFlatScene::SetUp() {
+    ASSERT_NE(testWindow(), nullptr);
+    flatShader = buildQuiet("LightModelShader");
+    skyShader = buildSkyProgram();
+    skybox = makeDirectionSky();
 }
 
 Skybox makeDirectionSky() {

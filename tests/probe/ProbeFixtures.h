@@ -9,6 +9,7 @@
 
 #include <glad/gl.h>
 #include <glm/glm.hpp>
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -30,6 +31,18 @@ Skybox makeDirectionSky();
 
 // RGB floats of one face of a cube map texture read through a framebuffer, row 0 at t = 0.
 std::vector<glm::vec3> readCubeFace(GLuint cubemap, int face, int size);
+
+// The room stand-in and the sky of the sky and capture tests: the light-cube program as a flat
+// stand-in for the lit one (it takes the same matrices and "lightColor"), the real sky program,
+// and the direction sky.
+class SkyAndFlatScene : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    Shader flatShader;
+    Shader skyShader;
+    Skybox skybox;
+};
 
 // A square of the given half edge in the z = 0 plane, facing +Z, with normals +Z.
 Model makeSquareModel(float halfEdge, const glm::mat4& placement);

@@ -43,13 +43,10 @@ Camera makeCamera(const glm::vec3& position, float yaw, float pitch) {
     return result;
 }
 
-class Sky : public ::testing::Test {
+class Sky : public SkyAndFlatScene {
 protected:
     void SetUp() override {
-        ASSERT_NE(testWindow(), nullptr);
-        flatShader = buildQuiet("LightModelShader");
-        skyShader = buildSkyProgram();
-        skybox = makeDirectionSky();
+        SkyAndFlatScene::SetUp();
         target = makeSmallTarget(kSize, kSize, GL_RGBA16F, 1);
     }
 
@@ -82,9 +79,6 @@ protected:
         }
     }
 
-    Shader skyShader;
-    Shader flatShader;
-    Skybox skybox;
     SmallTarget target;
     glm::mat4 projection = glm::perspective(glm::radians(90.0f), 1.0f, 0.1f, 100.0f);
 };

@@ -25,15 +25,6 @@ uniform float level;
 void main() { FragColor = vec4(level); }
 )";
 
-const char* kGeometry = R"(#version 330 core
-layout (triangles) in;
-layout (triangle_strip, max_vertices = 3) out;
-void main() {
-    for (int i = 0; i < 3; ++i) { gl_Position = gl_in[i].gl_Position; EmitVertex(); }
-    EndPrimitive();
-}
-)";
-
 std::vector<GLuint> attachedStages(const Shader& shader) {
     GLint count = 0;
     glGetProgramiv(shader.id, GL_ATTACHED_SHADERS, &count);
@@ -101,7 +92,7 @@ TEST(ShaderLoader, GeometryPathAddsThirdStage) {
     ScratchDir dir;
     writeFile("a.vs", kVertex);
     writeFile("a.fs", kFragment);
-    writeFile("a.gs", kGeometry);
+    writeFile("a.gs", kPassThroughGeometry);
     Shader shader;
     const std::string out = captureStdout([&] { shader = buildShader("a.vs", "a.fs", "a.gs"); });
     EXPECT_EQ(out, "");

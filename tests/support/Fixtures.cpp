@@ -10,6 +10,15 @@
 
 namespace fs = std::filesystem;
 
+const char* const kPassThroughGeometry = R"(#version 330 core
+layout (triangles) in;
+layout (triangle_strip, max_vertices = 3) out;
+void main() {
+    for (int i = 0; i < 3; ++i) { gl_Position = gl_in[i].gl_Position; EmitVertex(); }
+    EndPrimitive();
+}
+)";
+
 ScratchDir::ScratchDir() {
     std::string pattern = (fs::temp_directory_path() / "vantorrick-test-XXXXXX").string();
     path = mkdtemp(pattern.data());

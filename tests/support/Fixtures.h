@@ -26,6 +26,9 @@ void linkRuntimeFolder(const std::string& runDir);
 // Writes text (or bytes) to a file relative to the working directory, making parent folders.
 void writeFile(const std::string& path, const std::string& contents);
 
+// A geometry stage that passes every triangle on unchanged.
+extern const char* const kPassThroughGeometry;
+
 // Runs body and returns everything it wrote to standard output.
 std::string captureStdout(const std::function<void()>& body);
 

@@ -48,6 +48,18 @@ GLint textureLevelInt(GLenum target, GLint level, GLenum name) {
     return value;
 }
 
+GLuint primitivesGenerated(const std::function<void()>& drawing) {
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    glBeginQuery(GL_PRIMITIVES_GENERATED, query);
+    drawing();
+    glEndQuery(GL_PRIMITIVES_GENERATED);
+    GLuint generated = 0;
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &generated);
+    glDeleteQueries(1, &query);
+    return generated;
+}
+
 SmallTarget makeSmallTarget(int width, int height, GLint internalFormat, int colorCount) {
     SmallTarget target;
     target.width = width;

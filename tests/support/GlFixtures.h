@@ -8,6 +8,7 @@
 #include <glad/gl.h>
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ glm::vec4 stateFloat4(GLenum name);  // e.g. GL_COLOR_CLEAR_VALUE
 // A parameter of the texture bound to target on the active unit, or of one of its levels.
 GLint textureInt(GLenum target, GLenum name);
 GLint textureLevelInt(GLenum target, GLint level, GLenum name);
+
+// How many primitives the GL generated while drawing ran.
+GLuint primitivesGenerated(const std::function<void()>& drawing);
 
 // A framebuffer with colorCount (1 or 2) nearest-filtered color textures of internalFormat and a
 // depth buffer, every color attachment drawn to; left bound, with the viewport set to it.
