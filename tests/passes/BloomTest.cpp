@@ -180,7 +180,7 @@ TEST(Bloom, RealCompositeRisesWithTheScene) {
     const Shader composite = buildQuiet("BloomShader");
     BloomFixture fixture;
     clearTarget(fixture.targets.pingpongFbos[0], glm::vec4(0.0f));
-    GLuint window = floatTarget(kHdrWidth, kHdrHeight);
+    GLuint window = makeSmallTarget(kHdrWidth, kHdrHeight, GL_RGBA32F).fbo;
     glViewport(0, 0, 16, 16);
     float previous = -1.0f;
     for (float level = 0.001f; level < 30.0f; level *= 1.1f) {
@@ -252,7 +252,7 @@ TEST(Bloom, OneBrightTexelGlowsCentredWithoutRippleAtTheTunedWidth) {
     const glm::vec4 grey(0.05f, 0.05f, 0.05f, 1.0f);
 
     BloomFixture fixture;
-    GLuint window = floatTarget(kHdrWidth, kHdrHeight);
+    GLuint window = makeSmallTarget(kHdrWidth, kHdrHeight, GL_RGBA32F).fbo;
     Block glow[2];
     for (int withLight = 0; withLight < 2; ++withLight) {
         clearTarget(fixture.targets.hdrFbo, grey);
