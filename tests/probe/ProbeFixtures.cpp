@@ -117,8 +117,9 @@ Vertex vertex(const glm::vec3& position, const glm::vec3& normal) {
 
 }  // namespace
 
-Model makeSquareModel(float halfEdge, const glm::mat4& placement) {
-    Model model = quadModel(glm::vec3(0.0f), {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, 2.0f * halfEdge);
+Model makeSquareModel(float halfEdge, const glm::mat4& placement, bool withMaterials) {
+    Model model = quadModel(glm::vec3(0.0f), {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, 2.0f * halfEdge,
+                            withMaterials);
     model.modelMatrix = placement;
     return model;
 }

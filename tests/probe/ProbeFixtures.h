@@ -44,7 +44,8 @@ protected:
     Skybox skybox;
 };
 
-// A square of the given half edge in the z = 0 plane, facing +Z, with normals +Z.
-Model makeSquareModel(float halfEdge, const glm::mat4& placement);
+// A square of the given half edge in the z = 0 plane, facing +Z, with normals +Z, placed by
+// placement; materials as quadModel gives them.
+Model makeSquareModel(float halfEdge, const glm::mat4& placement, bool withMaterials = false);
 // A unit cube (corners at +-0.5) with outward normals and counter-clockwise outer faces.
 Model makeCubeModel(const glm::mat4& placement);

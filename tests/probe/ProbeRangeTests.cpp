@@ -22,26 +22,15 @@ namespace {
 
 const glm::vec3 kCentre(0.0f, -3.5f, 3.0f);
 
-// A one-texel 2-D texture of the given 8-bit colour.
-GLuint texel(unsigned char r, unsigned char g, unsigned char b) {
-    const unsigned char rgba[4] = {r, g, b, 255};
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    return name;
-}
-
 class ProbeRange : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(testWindow(), nullptr);
-        litShader = buildShader("LightingDepthNormalShader.vs", "LightingDepthNormalShader.fs", "");
+        litShader = buildQuiet("LightingDepthNormalShader");
         skyShader = buildSkyProgram();
         skybox = makeDirectionSky();
-        reflectionShader = buildShader("ReflectionShader.vs", "ReflectionShader.fs", "");
-        refractionShader = buildShader("RefractionShader.vs", "RefractionShader.fs", "");
+        reflectionShader = buildQuiet("ReflectionShader");
+        refractionShader = buildQuiet("RefractionShader");
         for (const Shader& shader : {reflectionShader, refractionShader}) {
             activate(shader);
             setUniformInt(shader, "cubemap", 2);
@@ -128,11 +117,8 @@ class ProbeBright : public ProbeRange, public ::testing::WithParamInterface<Brig
 // A white wall lit only by the ambient term of a light beyond its reach, so its radiance is flat
 // and set by the light's colour alone; the lit pass draws the same wall for the reference.
 TEST_P(ProbeBright, SurfaceBrighterThanOneIsNotClipped) {
-    Model wall = makeSquareModel(
-        1.0f, glm::inverse(view) * glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, -3)));
-    wall.meshes[0].textures = {{texel(255, 255, 255), "texture_diffuse", aiString("white")},
-                               {texel(0, 0, 0), "texture_specular", aiString("black")},
-                               {texel(128, 128, 255), "texture_normal", aiString("flat")}};
+    const Model wall = makeSquareModel(
+        1.0f, glm::inverse(view) * glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, -3)), true);
     targets.lightPos = kCentre + glm::vec3(0.0f, 100.0f, 0.0f);
     targets.lightColor = glm::vec3(GetParam().lightColor);
 
