@@ -28,8 +28,8 @@ const std::map<std::string, std::vector<const char*>> kPassInputs = {
     {"ReflectionShader", {"model", "view", "projection", "cameraPos", "cubemap"}},
     {"RefractionShader", {"model", "view", "projection", "cameraPos", "ratio", "cubemap"}},
     {"LightModelShader", {"model", "view", "projection", "lightColor"}},
-    {"BlurShader", {"image", "horizontal"}},
-    {"BloomShader", {"scene", "bloomBlur", "bloom", "exposure"}},
+    {"BlurShader", {"image", "horizontal", "tapDistance", "lead"}},
+    {"BloomShader", {"scene", "bloomBlur", "bloom", "exposure", "blurShift"}},
 };
 
 class Program : public ::testing::TestWithParam<ProgramFiles> {};
