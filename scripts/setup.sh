@@ -7,7 +7,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${VANTORRICK_BUILD_DIR:-$here/build}"
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential clang cmake ninja-build pkg-config
   libglfw3-dev python3-glad libglm-dev libassimp-dev libstb-dev libgtest-dev
   libgl1-mesa-dri xvfb xauth xdotool imagemagick
 )
