@@ -19,7 +19,7 @@ struct PointLightTargets {
     GLuint depthCubemap = 0;
     GLuint depthCubemapFbo = 0;
     GLuint hdrFbo = 0;
-    GLuint colorBuffers[2] = {0, 0};          // 0: scene, 1: bright parts
+    GLuint colorBuffers[2] = {0, 0};  // 0: scene, 1: bright parts
     GLuint pingpongFbos[2] = {0, 0};
     GLuint pingpongColorBuffers[2] = {0, 0};  // i belongs to pingpongFbos[i]
 };

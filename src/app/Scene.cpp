@@ -18,6 +18,7 @@ const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 const std::vector<SceneObject>& sceneObjects() {
     // The same chair file twice: each chair gets its own meshes and textures. The capture's
     // stand-in of the man stands exactly where the man does.
+    // clang-format off
     static const std::vector<SceneObject> objects = {
         {"nanosuit", &Scene::nanosuit, "./resources/testModel/nanosuit.obj", true,
          {0.0f, -4.9f, 3.0f}, 0.15f, 180.0f},
@@ -35,6 +36,7 @@ const std::vector<SceneObject>& sceneObjects() {
         {"manForCubemap", &Scene::manForCubemap, "./resources/man/ManForCubeMap.obj", true,
          {-1.5f, -4.9f, -0.2f}, 0.01f, 90.0f},
     };
+    // clang-format on
     return objects;
 }
 
@@ -72,8 +74,7 @@ void placeScene(Scene& scene) {
         if (object.angleDegrees == 0.0f) {
             setPlacement(model, object.position, glm::vec3(object.scale));
         } else {
-            setPlacement(model, object.position, glm::vec3(object.scale), object.angleDegrees,
-                         kUp);
+            setPlacement(model, object.position, glm::vec3(object.scale), object.angleDegrees, kUp);
         }
     }
 }

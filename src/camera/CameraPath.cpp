@@ -84,6 +84,7 @@ void updatePath(Camera& viewer) {
 void setBuiltInPath(Camera& viewer) {
     bool& spare = spareKeyframeFlag;
     bool& reflect = frameState.useReflection;
+    // clang-format off
     setPath(viewer,
             {glm::vec3(0.008151f, -3.507677f, -0.396739f),
              glm::vec3(0.008151f, -3.507677f, -0.396739f),
@@ -113,4 +114,5 @@ void setBuiltInPath(Camera& viewer) {
              3.0f, 3.0f, 5.0f, 4.0f},
             {spare, spare, reflect, spare, spare, spare, spare, spare, spare, spare, spare, spare,
              spare, spare, spare, reflect, spare, spare});
+    // clang-format on
 }

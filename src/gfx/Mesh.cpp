@@ -51,8 +51,8 @@ void uploadBuffers(Mesh& mesh) {
                  mesh.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(GLuint)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(GLuint)), mesh.indices.data(),
+                 GL_STATIC_DRAW);
 
     for (GLuint location = 0; location < 5; ++location) {
         glEnableVertexAttribArray(location);
@@ -68,8 +68,7 @@ void draw(const Mesh& mesh, const Shader& shader) {
         const GLint unit = kFirstMaterialUnit + static_cast<GLint>(i);
         glActiveTexture(textureUnit(unit));
         // The sampler is named by the type alone: a later texture of one type wins the sampler.
-        glUniform1i(glGetUniformLocation(shader.id, mesh.textures[i].type.c_str()),
-                    unit);
+        glUniform1i(glGetUniformLocation(shader.id, mesh.textures[i].type.c_str()), unit);
         glBindTexture(GL_TEXTURE_2D, mesh.textures[i].id);
     }
     glBindVertexArray(mesh.vao);

@@ -112,14 +112,14 @@ Mesh convertMesh(Model& model, const aiMesh* mesh, const aiScene* scene) {
 
     // NOTE: Assimp files an OBJ bump map (map_Bump) under HEIGHT, so HEIGHT feeds the normal map.
     if (const aiMaterial* material = materialOf(mesh, scene)) {
-        append(textures, collectMaterialTextures(model, material, aiTextureType_DIFFUSE,
-                                                 "texture_diffuse"));
+        append(textures,
+               collectMaterialTextures(model, material, aiTextureType_DIFFUSE, "texture_diffuse"));
         append(textures, collectMaterialTextures(model, material, aiTextureType_SPECULAR,
                                                  "texture_specular"));
-        append(textures, collectMaterialTextures(model, material, aiTextureType_HEIGHT,
-                                                 "texture_normal"));
-        append(textures, collectMaterialTextures(model, material, aiTextureType_AMBIENT,
-                                                 "texture_height"));
+        append(textures,
+               collectMaterialTextures(model, material, aiTextureType_HEIGHT, "texture_normal"));
+        append(textures,
+               collectMaterialTextures(model, material, aiTextureType_AMBIENT, "texture_height"));
     }
     return makeMesh(std::move(vertices), std::move(indices), std::move(textures));
 }

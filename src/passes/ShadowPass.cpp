@@ -18,9 +18,9 @@ struct CubeFace {
 
 // In GL_TEXTURE_CUBE_MAP_POSITIVE_X + i order; the ups follow the cube-map face conventions.
 constexpr CubeFace kCubeFaces[6] = {
-    {{1.0f, 0.0f, 0.0f}, {0.0f, -1.0f, 0.0f}},  {{-1.0f, 0.0f, 0.0f}, {0.0f, -1.0f, 0.0f}},
-    {{0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},   {{0.0f, -1.0f, 0.0f}, {0.0f, 0.0f, -1.0f}},
-    {{0.0f, 0.0f, 1.0f}, {0.0f, -1.0f, 0.0f}},  {{0.0f, 0.0f, -1.0f}, {0.0f, -1.0f, 0.0f}},
+    {{1.0f, 0.0f, 0.0f}, {0.0f, -1.0f, 0.0f}}, {{-1.0f, 0.0f, 0.0f}, {0.0f, -1.0f, 0.0f}},
+    {{0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},  {{0.0f, -1.0f, 0.0f}, {0.0f, 0.0f, -1.0f}},
+    {{0.0f, 0.0f, 1.0f}, {0.0f, -1.0f, 0.0f}}, {{0.0f, 0.0f, -1.0f}, {0.0f, -1.0f, 0.0f}},
 };
 
 }  // namespace
@@ -32,9 +32,9 @@ ShadowMatrices shadowTransforms(const PointLightTargets& targets) {
         targets.nearPlane, targets.farPlane);
     ShadowMatrices matrices;
     for (int i = 0; i < 6; ++i) {
-        matrices[i] = projection * glm::lookAt(targets.lightPos,
-                                               targets.lightPos + kCubeFaces[i].direction,
-                                               kCubeFaces[i].up);
+        matrices[i] =
+            projection * glm::lookAt(targets.lightPos, targets.lightPos + kCubeFaces[i].direction,
+                                     kCubeFaces[i].up);
     }
     return matrices;
 }

@@ -15,6 +15,7 @@ constexpr float s = 10000.0f;  // half the edge of the sky cube
 
 // Face by face (z = -s, x = -s, x = s, z = s, y = s, y = -s), each triangle counter-clockwise as
 // seen from inside, so back-face culling keeps it while the viewer stands inside.
+// clang-format off
 constexpr float kSkyCubePositions[] = {
     -s, s, -s,  -s, -s, -s,  s, -s, -s,  s, -s, -s,  s, s, -s,  -s, s, -s,
     -s, -s, s,  -s, -s, -s,  -s, s, -s,  -s, s, -s,  -s, s, s,  -s, -s, s,
@@ -23,13 +24,13 @@ constexpr float kSkyCubePositions[] = {
     -s, s, -s,  s, s, -s,  s, s, s,  s, s, s,  -s, s, s,  -s, s, -s,
     -s, -s, -s,  -s, -s, s,  s, -s, -s,  s, -s, -s,  -s, -s, s,  s, -s, s,
 };
+// clang-format on
 constexpr GLsizei kSkyCubeVertexCount = 36;
 
 // NOTE: "back.jpg" is the +Z face and "front.jpg" the -Z face.
 const std::vector<std::string> kSkyFaceFiles = {
-    "./resources/skybox/right.jpg", "./resources/skybox/left.jpg",
-    "./resources/skybox/top.jpg",   "./resources/skybox/bottom.jpg",
-    "./resources/skybox/back.jpg",  "./resources/skybox/front.jpg",
+    "./resources/skybox/right.jpg",  "./resources/skybox/left.jpg", "./resources/skybox/top.jpg",
+    "./resources/skybox/bottom.jpg", "./resources/skybox/back.jpg", "./resources/skybox/front.jpg",
 };
 
 }  // namespace

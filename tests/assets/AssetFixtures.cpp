@@ -93,7 +93,8 @@ bool segmentCrosses(const glm::vec3& p0, const glm::vec3& p1, const Triangle& t)
 bool trianglesIntersect(const Triangle& p, const Triangle& q) {
     const glm::vec3 pv[3] = {p.a, p.b, p.c}, qv[3] = {q.a, q.b, q.c};
     for (int i = 0; i < 3; ++i) {
-        if (segmentCrosses(pv[i], pv[(i + 1) % 3], q) || segmentCrosses(qv[i], qv[(i + 1) % 3], p)) return true;
+        if (segmentCrosses(pv[i], pv[(i + 1) % 3], q) || segmentCrosses(qv[i], qv[(i + 1) % 3], p))
+            return true;
     }
     return false;
 }
@@ -107,12 +108,14 @@ float pointTriangleDistance(const glm::vec3& p, const Triangle& t) {
     const float d3 = glm::dot(ab, bp), d4 = glm::dot(ac, bp);
     if (d3 >= 0.0f && d4 <= d3) return glm::length(bp);
     const float vc = d1 * d4 - d3 * d2;
-    if (vc <= 0.0f && d1 >= 0.0f && d3 <= 0.0f) return glm::length(p - (t.a + ab * (d1 / (d1 - d3))));
+    if (vc <= 0.0f && d1 >= 0.0f && d3 <= 0.0f)
+        return glm::length(p - (t.a + ab * (d1 / (d1 - d3))));
     const glm::vec3 cp = p - t.c;
     const float d5 = glm::dot(ab, cp), d6 = glm::dot(ac, cp);
     if (d6 >= 0.0f && d5 <= d6) return glm::length(cp);
     const float vb = d5 * d2 - d1 * d6;
-    if (vb <= 0.0f && d2 >= 0.0f && d6 <= 0.0f) return glm::length(p - (t.a + ac * (d2 / (d2 - d6))));
+    if (vb <= 0.0f && d2 >= 0.0f && d6 <= 0.0f)
+        return glm::length(p - (t.a + ac * (d2 / (d2 - d6))));
     const float va = d3 * d6 - d5 * d4;
     if (va <= 0.0f && (d4 - d3) >= 0.0f && (d5 - d6) >= 0.0f) {
         return glm::length(p - (t.b + (t.c - t.b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)))));

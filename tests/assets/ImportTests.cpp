@@ -20,8 +20,8 @@ struct ModelCase {
 };
 
 const ModelCase kModels[] = {
-    {"room", true, 8000},      {"table", true, 3000},         {"chair1", true, 3000},
-    {"man", true, 12000},      {"manForCubemap", true, 2500}, {"nanosuit", false, 12000},
+    {"room", true, 8000},     {"table", true, 3000},         {"chair1", true, 3000},
+    {"man", true, 12000},     {"manForCubemap", true, 2500}, {"nanosuit", false, 12000},
     {"lightCube", false, 12},
 };
 
@@ -58,7 +58,8 @@ TEST_P(EveryModel, MaterialsNameThreeMapsThatExistAndDecode) {
         aiTextureType type;
         int channels;
     };
-    const MapKind kinds[] = {{aiTextureType_DIFFUSE, 3}, {aiTextureType_SPECULAR, 1}, {aiTextureType_HEIGHT, 3}};
+    const MapKind kinds[] = {
+        {aiTextureType_DIFFUSE, 3}, {aiTextureType_SPECULAR, 1}, {aiTextureType_HEIGHT, 3}};
     for (unsigned m = 0; m < scene->mNumMeshes; ++m) {
         const aiMaterial* material = scene->mMaterials[scene->mMeshes[m]->mMaterialIndex];
         EXPECT_EQ(aiGetMaterialTextureCount(material, aiTextureType_AMBIENT), 0u);
@@ -160,7 +161,8 @@ TEST(AssetBudget, DecodedImagesTakeAtMost64Megabytes) {
         const std::string ext = entry.path().extension().string();
         if (ext != ".png" && ext != ".jpg") continue;
         int width = 0, height = 0, channels = 0;
-        ASSERT_TRUE(stbi_info(entry.path().string().c_str(), &width, &height, &channels)) << entry.path();
+        ASSERT_TRUE(stbi_info(entry.path().string().c_str(), &width, &height, &channels))
+            << entry.path();
         bytes += static_cast<size_t>(width) * height * channels;
         ++images;
     }

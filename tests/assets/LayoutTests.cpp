@@ -48,8 +48,9 @@ TEST_P(EveryObject, CrossesNoWallOrFittingOfTheRoom) {
     }
     for (const Triangle& o : object) {
         for (const Triangle& r : room) {
-            ASSERT_FALSE(trianglesIntersect(o, r)) << GetParam() << " crosses the room near (" << o.a.x << ", "
-                                                   << o.a.y << ", " << o.a.z << ")";
+            ASSERT_FALSE(trianglesIntersect(o, r))
+                << GetParam() << " crosses the room near (" << o.a.x << ", " << o.a.y << ", "
+                << o.a.z << ")";
         }
     }
 }
@@ -88,7 +89,8 @@ TEST(PlacedScene, ChairsFaceTheTable) {
     const Bounds table = boundsOf(placed("table"));
     for (const char* name : {"chair1", "chair2"}) {
         const SceneObject& chair = sceneObject(name);
-        const glm::vec3 front = glm::vec3(placementMatrix(chair) * glm::vec4(0.0f, 0.0f, 1.0f, 0.0f));
+        const glm::vec3 front =
+            glm::vec3(placementMatrix(chair) * glm::vec4(0.0f, 0.0f, 1.0f, 0.0f));
         bool meets = false;
         for (float t = 0.0f; t < 3.0f && !meets; t += 0.01f) {
             const glm::vec3 p = chair.position + front * t;

@@ -25,7 +25,8 @@ Face loadFace(const char* file) {
     Face face;
     unsigned char* data = stbi_load(file, &face.width, &face.height, &face.channels, 0);
     if (data != nullptr) {
-        face.pixels.assign(data, data + static_cast<size_t>(face.width) * face.height * face.channels);
+        face.pixels.assign(data,
+                           data + static_cast<size_t>(face.width) * face.height * face.channels);
     }
     stbi_image_free(data);
     return face;
@@ -34,12 +35,12 @@ Face loadFace(const char* file) {
 // OpenGL's face directions for coordinates sc, tc in [-1, 1], tc growing down the image.
 glm::vec3 direction(int face, float sc, float tc) {
     switch (face) {
-    case 0: return {1.0f, -tc, -sc};
-    case 1: return {-1.0f, -tc, sc};
-    case 2: return {sc, 1.0f, tc};
-    case 3: return {sc, -1.0f, -tc};
-    case 4: return {sc, -tc, 1.0f};
-    default: return {-sc, -tc, -1.0f};
+        case 0: return {1.0f, -tc, -sc};
+        case 1: return {-1.0f, -tc, sc};
+        case 2: return {sc, 1.0f, tc};
+        case 3: return {sc, -1.0f, -tc};
+        case 4: return {sc, -tc, 1.0f};
+        default: return {-sc, -tc, -1.0f};
     }
 }
 
@@ -100,17 +101,30 @@ TEST(SkyFaces, MeetWithoutSeams) {
             float across = 0.0f, inward = 0.0f;
             for (int i = 0; i < kFaceSize; ++i) {
                 int column = i, row = i, stepColumn = 0, stepRow = 0;
-                if (edge == 0) { column = 0; stepColumn = -1; }
-                if (edge == 1) { column = kFaceSize - 1; stepColumn = 1; }
-                if (edge == 2) { row = 0; stepRow = -1; }
-                if (edge == 3) { row = kFaceSize - 1; stepRow = 1; }
+                if (edge == 0) {
+                    column = 0;
+                    stepColumn = -1;
+                }
+                if (edge == 1) {
+                    column = kFaceSize - 1;
+                    stepColumn = 1;
+                }
+                if (edge == 2) {
+                    row = 0;
+                    stepRow = -1;
+                }
+                if (edge == 3) {
+                    row = kFaceSize - 1;
+                    stepRow = 1;
+                }
                 const float sc = -1.0f + (column + 0.5f + stepColumn) * texel;
                 const float tc = -1.0f + (row + 0.5f + stepRow) * texel;
                 int nf, nc, nr;
                 lookup(direction(f, sc, tc), nf, nc, nr);
                 ASSERT_NE(nf, f);
                 across += difference(faces[f], column, row, faces[nf], nc, nr);
-                inward += difference(faces[f], column, row, faces[f], column - stepColumn, row - stepRow);
+                inward +=
+                    difference(faces[f], column, row, faces[f], column - stepColumn, row - stepRow);
             }
             across /= kFaceSize;
             inward /= kFaceSize;

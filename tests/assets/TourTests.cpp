@@ -23,7 +23,8 @@ std::vector<glm::vec3> tourSamples() {
         const glm::vec3 from = tour.pathPositions[k], to = tour.pathPositions[(k + 1) % n];
         const float duration = tour.pathDurations[k];
         const int steps = static_cast<int>(std::lround(duration / kSampleStep));
-        for (int i = 0; i < steps; ++i) samples.push_back(from + (to - from) * (static_cast<float>(i) / steps));
+        for (int i = 0; i < steps; ++i)
+            samples.push_back(from + (to - from) * (static_cast<float>(i) / steps));
     }
     return samples;
 }

@@ -80,12 +80,9 @@ struct MouseCase {
 
 TEST_F(CameraTest, MouseLookClampsPitchAtExactly89AndLeavesYawUnbounded) {
     const std::vector<MouseCase> cases = {
-        {0.0f, 0.0f, 10000.0f, -90.0f, 89.0f},
-        {0.0f, 0.0f, -10000.0f, -90.0f, -89.0f},
-        {88.95f, 0.0f, 1.0f, -90.0f, 89.0f},
-        {-88.95f, 0.0f, -1.0f, -90.0f, -89.0f},
-        {0.0f, 10.0f, 20.0f, -89.0f, 2.0f},
-        {0.0f, 4500.0f, 0.0f, 360.0f, 0.0f},
+        {0.0f, 0.0f, 10000.0f, -90.0f, 89.0f}, {0.0f, 0.0f, -10000.0f, -90.0f, -89.0f},
+        {88.95f, 0.0f, 1.0f, -90.0f, 89.0f},   {-88.95f, 0.0f, -1.0f, -90.0f, -89.0f},
+        {0.0f, 10.0f, 20.0f, -89.0f, 2.0f},    {0.0f, 4500.0f, 0.0f, 360.0f, 0.0f},
         {0.0f, -4500.0f, 0.0f, -540.0f, 0.0f},
     };
     for (const MouseCase& c : cases) {
@@ -115,9 +112,10 @@ struct ZoomCase {
 
 TEST_F(CameraTest, ScrollZoomStaysWithin1And45) {
     const std::vector<ZoomCase> cases = {
-        {45.0f, -1.0f, 45.0f}, {45.0f, 1.0f, 44.0f}, {1.0f, 1.0f, 1.0f},   {1.0f, -1.0f, 2.0f},
-        {30.0f, 0.5f, 29.5f},  {2.0f, 5.0f, 1.0f},   {44.0f, -3.0f, 45.0f},
-        {0.5f, -1.0f, 1.0f},  // outside the range the wheel is ignored, the clamp still applies
+        {45.0f, -1.0f, 45.0f}, {45.0f, 1.0f, 44.0f}, {1.0f, 1.0f, 1.0f},
+        {1.0f, -1.0f, 2.0f},   {30.0f, 0.5f, 29.5f}, {2.0f, 5.0f, 1.0f},
+        {44.0f, -3.0f, 45.0f}, {0.5f, -1.0f, 1.0f},  // outside the range the wheel is ignored, the
+                                                     // clamp still applies
     };
     for (const ZoomCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " offset " << c.yOffset);

@@ -16,7 +16,8 @@ quit_demo 120
 
 # Without a display the window library cannot start: its message, an empty line, status -1.
 set +e
-(cd "$runDir" && env -u DISPLAY -u WAYLAND_DISPLAY ./vantorrick >"$scratch/nodisplay.txt" 2>/dev/null)
+(cd "$runDir" &&
+  env -u DISPLAY -u WAYLAND_DISPLAY ./vantorrick >"$scratch/nodisplay.txt" 2>/dev/null)
 status=$?
 set -e
 [ "$status" -eq 255 ] || fail "exit status $status without a display, expected 255"

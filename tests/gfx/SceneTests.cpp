@@ -81,7 +81,8 @@ TEST(Placement, LightCubeOriginLandsOnTheLightPosition) {
         const glm::vec3 light(0.0f, -2.7f, z);
         setPlacement(lightCube, light, glm::vec3(0.1f));
         EXPECT_TRUE(vec3Near(apply(lightCube.modelMatrix, glm::vec3(0.0f)), light, 1e-5f));
-        EXPECT_TRUE(vec3Near(apply(lightCube.modelMatrix, glm::vec3(1.0f, 0.0f, 0.0f)), light + glm::vec3(0.1f, 0.0f, 0.0f), 1e-5f));
+        EXPECT_TRUE(vec3Near(apply(lightCube.modelMatrix, glm::vec3(1.0f, 0.0f, 0.0f)),
+                             light + glm::vec3(0.1f, 0.0f, 0.0f), 1e-5f));
     }
 }
 
@@ -124,8 +125,10 @@ TEST(Scene, PlacementPutsEveryObjectWhereItsRowSays) {
         const glm::vec3 turnedX =
             object.scale * glm::vec3(std::cos(radians), 0.0f, -std::sin(radians));
         EXPECT_TRUE(vec3Near(apply(matrix, glm::vec3(0.0f)), object.position, 1e-5f));
-        EXPECT_TRUE(vec3Near(apply(matrix, glm::vec3(1.0f, 0.0f, 0.0f)), object.position + turnedX, 1e-5f));
-        EXPECT_TRUE(vec3Near(apply(matrix, glm::vec3(0.0f, 1.0f, 0.0f)), object.position + glm::vec3(0.0f, object.scale, 0.0f), 1e-5f));
+        EXPECT_TRUE(
+            vec3Near(apply(matrix, glm::vec3(1.0f, 0.0f, 0.0f)), object.position + turnedX, 1e-5f));
+        EXPECT_TRUE(vec3Near(apply(matrix, glm::vec3(0.0f, 1.0f, 0.0f)),
+                             object.position + glm::vec3(0.0f, object.scale, 0.0f), 1e-5f));
     }
 }
 

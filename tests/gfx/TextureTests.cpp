@@ -33,12 +33,12 @@ TEST(Texture2D, FormatAndTexelsFollowTheImageForEveryChannelCount) {
         int width;
         GLenum format;
     };
-    const Case cases[] = {{1, 5, GL_RED},  {1, 4, GL_RED},  {2, 3, GL_RG},   {3, 5, GL_RGB},
-                          {3, 7, GL_RGB},  {3, 4, GL_RGB},  {4, 3, GL_RGBA}};
+    const Case cases[] = {{1, 5, GL_RED}, {1, 4, GL_RED}, {2, 3, GL_RG},  {3, 5, GL_RGB},
+                          {3, 7, GL_RGB}, {3, 4, GL_RGB}, {4, 3, GL_RGBA}};
     const int height = 3;
     for (const Case& c : cases) {
-        const std::string name = "img" + std::to_string(c.channels) + "x" +
-                                 std::to_string(c.width) + ".png";
+        const std::string name =
+            "img" + std::to_string(c.channels) + "x" + std::to_string(c.width) + ".png";
         SCOPED_TRACE(name);
         const std::vector<unsigned char> pixels =
             patternPixels(c.width, height, c.channels, c.width);

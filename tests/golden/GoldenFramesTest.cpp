@@ -1,7 +1,7 @@
 // Golden frames: the real frame at chosen tour times, downscaled, against committed references.
 // Together the times show every pass: both reflecting phases and the refracting one, the light near
-// each end of its swing, sky through a window and the man's shadow. After an intended visual change,
-// scripts/refresh-pictures.sh rewrites the references (and the README's pictures).
+// each end of its swing, sky through a window and the man's shadow. After an intended visual
+// change, scripts/refresh-pictures.sh rewrites the references (and the README's pictures).
 #include "Demo.h"
 #include "TourCapture.h"
 
@@ -30,12 +30,9 @@ struct GoldenCase {
 
 // The light's z is 2.5 sin(t): at its -Z end near 11 s and 17.28 s, at its +Z end near 14.14 s.
 const GoldenCase kCases[] = {
-    {"mirror-first-phase", 3.0},
-    {"glass-light-far-end", 11.0},
-    {"glass-light-near-end", 14.14},
-    {"windows-table-and-shadows", 17.28},
-    {"man-and-his-shadow", 30.0},
-    {"mirror-second-phase", 64.8},
+    {"mirror-first-phase", 3.0},     {"glass-light-far-end", 11.0},
+    {"glass-light-near-end", 14.14}, {"windows-table-and-shadows", 17.28},
+    {"man-and-his-shadow", 30.0},    {"mirror-second-phase", 64.8},
 };
 
 std::string referencePath(const GoldenCase& c) {
@@ -60,7 +57,8 @@ TEST(GoldenFrames, TourFramesMatchTheReferences) {
             continue;
         }
         int width = 0, height = 0, channels = 0;
-        unsigned char* reference = stbi_load(referencePath(c).c_str(), &width, &height, &channels, 3);
+        unsigned char* reference =
+            stbi_load(referencePath(c).c_str(), &width, &height, &channels, 3);
         ASSERT_NE(reference, nullptr) << "missing reference " << referencePath(c);
         ASSERT_EQ(width, frame.width);
         ASSERT_EQ(height, frame.height);

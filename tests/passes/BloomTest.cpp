@@ -105,7 +105,10 @@ TEST(Bloom, CompositeReadsTheSceneAndTheTextureTheLastStepWrote) {
     clearTarget(fixture.targets.pingpongFbos[0], glm::vec4(0.0f, 3.0f, 0.0f, 1.0f));
     clearTarget(fixture.targets.pingpongFbos[1], glm::vec4(0.0f, 4.0f, 0.0f, 1.0f));
     GLuint window = makeSmallTarget(kHdrWidth, kHdrHeight, GL_RGBA32F).fbo;
-    struct { bool horizontal; float bloomGreen; } cases[] = {{true, 3.0f}, {false, 4.0f}};
+    struct {
+        bool horizontal;
+        float bloomGreen;
+    } cases[] = {{true, 3.0f}, {false, 4.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.horizontal);
         glBindFramebuffer(GL_FRAMEBUFFER, window);
@@ -288,8 +291,8 @@ TEST(Bloom, OneBrightTexelGlowsCentredWithoutRippleAtTheTunedWidth) {
     }
     // Without ripple: outward along both axes and both diagonals the glow only falls, strictly
     // while it is more than a thousandth of its peak.
-    const int directions[][2] = {{1, 0},  {-1, 0},  {0, 1},  {0, -1},
-                                 {1, 1},  {-1, -1}, {1, -1}, {-1, 1}};
+    const int directions[][2] = {{1, 0}, {-1, 0},  {0, 1},  {0, -1},
+                                 {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
     for (const auto& d : directions) {
         for (int k = 1; k <= radius; ++k) {
             const float inner = added.at((k - 1) * d[0], (k - 1) * d[1]);

@@ -110,7 +110,8 @@ TEST(LitScenePass, LitFloorReachesBothOutputsAndIsDarkerInTheShadowOfAQuad) {
     const glm::vec4 viewport(0, 0, 1280, 960);
     const glm::vec3 shaded = glm::project(glm::vec3(0.0f), view, projection, viewport);
     const glm::vec3 open = glm::project(glm::vec3(1.2f, 0.0f, 0.0f), view, projection, viewport);
-    const glm::vec4 shadedScene = readTexel(fixture.targets.hdrFbo, 0, int(shaded.x), int(shaded.y));
+    const glm::vec4 shadedScene =
+        readTexel(fixture.targets.hdrFbo, 0, int(shaded.x), int(shaded.y));
     const glm::vec4 openScene = readTexel(fixture.targets.hdrFbo, 0, int(open.x), int(open.y));
     const glm::vec4 openBright = readTexel(fixture.targets.hdrFbo, 1, int(open.x), int(open.y));
 

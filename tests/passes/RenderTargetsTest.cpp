@@ -47,7 +47,8 @@ TEST(RenderTargets, DepthCubemapHasSixDepthFacesCompareModeAndALayeredAttachment
         const GLenum target = GL_TEXTURE_CUBE_MAP_POSITIVE_X + face;
         EXPECT_EQ(textureLevelInt(target, 0, GL_TEXTURE_WIDTH), 48) << face;
         EXPECT_EQ(textureLevelInt(target, 0, GL_TEXTURE_HEIGHT), 48) << face;
-        EXPECT_EQ(textureLevelInt(target, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_DEPTH_COMPONENT24) << face;
+        EXPECT_EQ(textureLevelInt(target, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_DEPTH_COMPONENT24)
+            << face;
     }
     const GLenum parameters[7][2] = {{GL_TEXTURE_MIN_FILTER, GL_LINEAR},
                                      {GL_TEXTURE_MAG_FILTER, GL_LINEAR},
@@ -56,7 +57,8 @@ TEST(RenderTargets, DepthCubemapHasSixDepthFacesCompareModeAndALayeredAttachment
                                      {GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE},
                                      {GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE},
                                      {GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE}};
-    for (const auto& p : parameters) EXPECT_EQ(textureInt(GL_TEXTURE_CUBE_MAP, p[0]), static_cast<GLint>(p[1]));
+    for (const auto& p : parameters)
+        EXPECT_EQ(textureInt(GL_TEXTURE_CUBE_MAP, p[0]), static_cast<GLint>(p[1]));
 
     glBindFramebuffer(GL_FRAMEBUFFER, targets.depthCubemapFbo);
     EXPECT_EQ(attachment(GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME),

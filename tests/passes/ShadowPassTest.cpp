@@ -44,18 +44,22 @@ Model quadOnPlusX(const glm::vec3& lightPos, bool facingLight) {
     const glm::vec3 centre = lightPos + glm::vec3(1.0f, 0.0f, 0.0f);
     const glm::vec3 u(0.0f, 1.0f, 0.0f);
     const glm::vec3 v(0.0f, 0.0f, 1.0f);
-    return facingLight ? quadModel(centre, v, u, 1.0f, false) : quadModel(centre, u, v, 1.0f, false);
+    return facingLight ? quadModel(centre, v, u, 1.0f, false)
+                       : quadModel(centre, u, v, 1.0f, false);
 }
 
 TEST(ShadowPass, FaceMatricesLookAlongTheFaceTableWithItsUpVectors) {
     PointLightTargets targets;
     targets.lightPos = glm::vec3(0.5f, -1.0f, 2.0f);
     const ShadowMatrices matrices = shadowTransforms(targets);
-    const glm::vec3 directions[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-    const glm::vec3 ups[6] = {{0, -1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}, {0, -1, 0}, {0, -1, 0}};
+    const glm::vec3 directions[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                     {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
+    const glm::vec3 ups[6] = {{0, -1, 0}, {0, -1, 0}, {0, 0, 1},
+                              {0, 0, -1}, {0, -1, 0}, {0, -1, 0}};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        const glm::vec4 ahead = matrices[i] * glm::vec4(targets.lightPos + 2.0f * directions[i], 1.0f);
+        const glm::vec4 ahead =
+            matrices[i] * glm::vec4(targets.lightPos + 2.0f * directions[i], 1.0f);
         EXPECT_NEAR(ahead.x / ahead.w, 0.0f, 1e-5f);
         EXPECT_NEAR(ahead.y / ahead.w, 0.0f, 1e-5f);
         EXPECT_GT(ahead.w, 0.0f);

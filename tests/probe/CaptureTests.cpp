@@ -53,8 +53,8 @@ TEST_F(Capture, FacesShowTheSkyUprightWhenReflectingAndTurnedWhenRefracting) {
                     const int row = static_cast<int>(t * probe.size);
                     const glm::vec3 d = faceDirection(face, (column + 0.5f) / probe.size,
                                                       (row + 0.5f) / probe.size);
-                    const glm::vec3 expected = probeEncoded(
-                        srgbDecoded(directionColor(reflecting ? d : turned(face, d))));
+                    const glm::vec3 expected =
+                        probeEncoded(srgbDecoded(directionColor(reflecting ? d : turned(face, d))));
                     const glm::vec3 actual = pixels[static_cast<size_t>(row * probe.size + column)];
                     for (int c = 0; c < 3; ++c) {
                         ASSERT_NEAR(actual[c], expected[c], kColorTolerance)

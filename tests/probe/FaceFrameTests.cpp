@@ -51,7 +51,9 @@ TEST_P(FaceFrame, MatchesTheTableWhenReflectingAndWhenRefracting) {
         updateFaceView(faceCamera, flip);
         SCOPED_TRACE(flip ? "reflecting" : "refracting");
         EXPECT_TRUE(vec3Near(viewFront(faceCamera.view), face.front, kTolerance)) << "front";
-        EXPECT_TRUE(vec3Near(viewUp(faceCamera.view), flip ? face.upReflecting : face.upRefracting, kTolerance)) << "up";
+        EXPECT_TRUE(vec3Near(viewUp(faceCamera.view), flip ? face.upReflecting : face.upRefracting,
+                             kTolerance))
+            << "up";
         // The eye stays at the capture centre: the view maps it to the origin.
         const glm::vec4 eye = faceCamera.view * glm::vec4(faceCamera.position, 1.0f);
         EXPECT_TRUE(vec3Near(glm::vec3(eye), glm::vec3(0.0f), kTolerance)) << "eye";

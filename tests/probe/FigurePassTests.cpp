@@ -134,8 +134,7 @@ class ExtremeIndex : public FigurePass, public ::testing::WithParamInterface<Ind
 
 TEST_P(ExtremeIndex, GlassStaysFiniteAndWithinTheRoomsRange) {
     frameState.useReflection = false;
-    captureEnvironment(probe, viewer.position,
-                       buildQuiet("LightModelShader"), {},
+    captureEnvironment(probe, viewer.position, buildQuiet("LightModelShader"), {},
                        PointLightTargets{}, buildSkyProgram(), makeDirectionSky());
     frameState.refractiveIndex = GetParam().refractiveIndex;
     renderFigure();
@@ -159,20 +158,15 @@ TEST_P(ExtremeIndex, GlassStaysFiniteAndWithinTheRoomsRange) {
     EXPECT_GT(lit, 16) << "the figure was not drawn";
 }
 
-INSTANTIATE_TEST_SUITE_P(Indices, ExtremeIndex,
-                         ::testing::Values(IndexCase{"Zero", 0.0f},
-                                           IndexCase{"NegativeZero", -0.0f},
-                                           IndexCase{"MinusOneHundredth", -0.01f},
-                                           IndexCase{"MinusHalf", -0.5f},
-                                           IndexCase{"NearMinusOne", -0.99f},
-                                           IndexCase{"MinusOne", -1.0f},
-                                           IndexCase{"MinusThousand", -1000.0f},
-                                           IndexCase{"OneMillionth", 1e-6f},
-                                           IndexCase{"OneHundredth", 0.01f},
-                                           IndexCase{"BelowBlueCutoff", 0.04f},
-                                           IndexCase{"Hundred", 100.0f},
-                                           IndexCase{"Million", 1e6f}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Indices, ExtremeIndex,
+    ::testing::Values(IndexCase{"Zero", 0.0f}, IndexCase{"NegativeZero", -0.0f},
+                      IndexCase{"MinusOneHundredth", -0.01f}, IndexCase{"MinusHalf", -0.5f},
+                      IndexCase{"NearMinusOne", -0.99f}, IndexCase{"MinusOne", -1.0f},
+                      IndexCase{"MinusThousand", -1000.0f}, IndexCase{"OneMillionth", 1e-6f},
+                      IndexCase{"OneHundredth", 0.01f}, IndexCase{"BelowBlueCutoff", 0.04f},
+                      IndexCase{"Hundred", 100.0f}, IndexCase{"Million", 1e6f}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FigurePass, TogglingBackToReflectionStopsSendingRatio) {
     frameState.useReflection = false;

@@ -30,18 +30,12 @@ glm::vec3 faceDirection(int face, float s, float t) {
     const float sc = 2.0f * s - 1.0f;
     const float tc = 2.0f * t - 1.0f;
     switch (face) {
-        case 0:
-            return {1.0f, -tc, -sc};
-        case 1:
-            return {-1.0f, -tc, sc};
-        case 2:
-            return {sc, 1.0f, tc};
-        case 3:
-            return {sc, -1.0f, -tc};
-        case 4:
-            return {sc, -tc, 1.0f};
-        default:
-            return {-sc, -tc, -1.0f};
+        case 0: return {1.0f, -tc, -sc};
+        case 1: return {-1.0f, -tc, sc};
+        case 2: return {sc, 1.0f, tc};
+        case 3: return {sc, -1.0f, -tc};
+        case 4: return {sc, -tc, 1.0f};
+        default: return {-sc, -tc, -1.0f};
     }
 }
 
@@ -118,8 +112,8 @@ Vertex vertex(const glm::vec3& position, const glm::vec3& normal) {
 }  // namespace
 
 Model makeSquareModel(float halfEdge, const glm::mat4& placement, bool withMaterials) {
-    Model model = quadModel(glm::vec3(0.0f), {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, 2.0f * halfEdge,
-                            withMaterials);
+    Model model = quadModel(glm::vec3(0.0f), {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f},
+                            2.0f * halfEdge, withMaterials);
     model.modelMatrix = placement;
     return model;
 }

@@ -64,8 +64,8 @@ protected:
         const Model pane = makeSquareModel(
             1.0f, glm::inverse(view) * glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, -1)));
         bindAndClear(target, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
-        renderEnvironmentMapped(probe, reflectionShader, refractionShader, projection, view,
-                                camera, pane);
+        renderEnvironmentMapped(probe, reflectionShader, refractionShader, projection, view, camera,
+                                pane);
         return readAttachment(target, 0);
     }
 

@@ -85,7 +85,8 @@ TEST(ShaderLoader, GoodProgramPrintsNothingAndLinksTwoStages) {
     EXPECT_EQ(attachedStages(shader).size(), 2u);
     GLint current = -1;
     glGetIntegerv(GL_CURRENT_PROGRAM, &current);
-    EXPECT_NE(static_cast<GLuint>(current), shader.id) << "building must not make the program current";
+    EXPECT_NE(static_cast<GLuint>(current), shader.id)
+        << "building must not make the program current";
 }
 
 TEST(ShaderLoader, GeometryPathAddsThirdStage) {
@@ -143,8 +144,7 @@ TEST(ShaderLoader, CompileErrorNamesTheStage) {
     writeFile("a.fs", kFragment);
     writeFile("bad.gs", "#version 330 core\nthis is not glsl;\n");
     Shader shader;
-    const std::string out =
-        captureStdout([&] { shader = buildShader("a.vs", "a.fs", "bad.gs"); });
+    const std::string out = captureStdout([&] { shader = buildShader("a.vs", "a.fs", "bad.gs"); });
     const GLuint geometry = attachedStageOfType(shader, GL_GEOMETRY_SHADER);
     ASSERT_NE(geometry, 0u);
     EXPECT_FALSE(shaderLog(geometry).empty());

@@ -68,8 +68,8 @@ std::string captureStdout(const std::function<void()>& body) {
         if (!(std::fabs(actual[c] - expected[c]) <= tolerance)) {
             return ::testing::AssertionFailure()
                    << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not within "
-                   << tolerance << " of (" << expected.x << ", " << expected.y << ", "
-                   << expected.z << ") in component " << c;
+                   << tolerance << " of (" << expected.x << ", " << expected.y << ", " << expected.z
+                   << ") in component " << c;
         }
     }
     return ::testing::AssertionSuccess();

@@ -21,12 +21,15 @@ const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 SweepPath roundedRect(float halfX, float halfZ, float radius, int cornerSteps, float y) {
     SweepPath path;
     path.origin = glm::vec3(0.0f, y, 0.0f);
-    const glm::vec2 centres[4] = {{halfX - radius, -halfZ + radius}, {halfX - radius, halfZ - radius},
-                                  {-halfX + radius, halfZ - radius}, {-halfX + radius, -halfZ + radius}};
+    const glm::vec2 centres[4] = {{halfX - radius, -halfZ + radius},
+                                  {halfX - radius, halfZ - radius},
+                                  {-halfX + radius, halfZ - radius},
+                                  {-halfX + radius, -halfZ + radius}};
     for (int c = 0; c < 4; ++c) {
         for (int i = 0; i <= cornerSteps; ++i) {
             const float angle = 1.5707963f * (c - 1) + 1.5707963f * i / cornerSteps;
-            path.points.push_back(centres[c] + radius * glm::vec2(std::cos(angle), std::sin(angle)));
+            path.points.push_back(centres[c] +
+                                  radius * glm::vec2(std::cos(angle), std::sin(angle)));
         }
     }
     path.sharp.assign(path.points.size(), false);
@@ -35,12 +38,14 @@ SweepPath roundedRect(float halfX, float halfZ, float radius, int cornerSteps, f
 }
 
 // A slab on a rounded-rectangle outline: chamfered below, quarter-round above, flat caps.
-void addSlab(MeshPart& part, const SweepPath& outline, float bottom, float top, float chamfer, float round,
-             glm::vec2 tile) {
-    std::vector<ProfilePoint> profile = {{-chamfer, bottom, false}, {0.0f, bottom + chamfer, false}};
+void addSlab(MeshPart& part, const SweepPath& outline, float bottom, float top, float chamfer,
+             float round, glm::vec2 tile) {
+    std::vector<ProfilePoint> profile = {{-chamfer, bottom, false},
+                                         {0.0f, bottom + chamfer, false}};
     for (int i = 0; i <= 4; ++i) {
         const float angle = 1.5707963f * i / 4.0f;
-        profile.push_back({-round + round * std::cos(angle), top - round + round * std::sin(angle), i < 4});
+        profile.push_back(
+            {-round + round * std::cos(angle), top - round + round * std::sin(angle), i < 4});
     }
     addSweep(part, outline, profile, tile, false);
     // The top cap's points are listed clockwise seen from above; addFlatPolygon winds by normal.
@@ -51,8 +56,8 @@ void addSlab(MeshPart& part, const SweepPath& outline, float bottom, float top, 
 }
 
 // A leg tapering inwards towards its foot; the outer faces stay plumb.
-void addLeg(MeshPart& part, float x, float z, float top, float size, float footSize, float sx, float sz,
-            unsigned faces) {
+void addLeg(MeshPart& part, float x, float z, float top, float size, float footSize, float sx,
+            float sz, unsigned faces) {
     glm::vec3 corners[8];
     for (int i = 0; i < 8; ++i) {
         const bool hiX = i & 1, hiY = i & 2, hiZ = i & 4;
@@ -67,23 +72,30 @@ void addLeg(MeshPart& part, float x, float z, float top, float size, float footS
 
 ModelData buildTable() {
     constexpr float kHalfLength = 0.8f, kHalfWidth = 0.4f, kTop = 0.76f, kThickness = 0.04f;
-    constexpr float kLegInset = 0.07f, kLeg = 0.065f, kFoot = 0.045f, kApron = 0.1f, kBoard = 0.022f;
+    constexpr float kLegInset = 0.07f, kLeg = 0.065f, kFoot = 0.045f, kApron = 0.1f,
+                    kBoard = 0.022f;
     ModelData model;
     MeshPart& wood = addPart(model, "table", "walnut");
     const float under = kTop - kThickness;
-    addSlab(wood, roundedRect(kHalfLength, kHalfWidth, 0.04f, 8, 0.0f), under, kTop, 0.008f, 0.012f, kWoodTile);
+    addSlab(wood, roundedRect(kHalfLength, kHalfWidth, 0.04f, 8, 0.0f), under, kTop, 0.008f, 0.012f,
+            kWoodTile);
     const float legX = kHalfLength - kLegInset, legZ = kHalfWidth - kLegInset;
     for (int i = 0; i < 4; ++i) {
         const float sx = (i & 1) ? 1.0f : -1.0f, sz = (i & 2) ? 1.0f : -1.0f;
-        addLeg(wood, sx * legX, sz * legZ, under, kLeg, kFoot, sx, sz, kAllFaces & ~(kFaceMinY | kFaceMaxY));
+        addLeg(wood, sx * legX, sz * legZ, under, kLeg, kFoot, sx, sz,
+               kAllFaces & ~(kFaceMinY | kFaceMaxY));
     }
     // Aprons between the legs, 5 mm behind their outer faces.
     const float ax = legX - kLeg, az = legZ - kLeg, back = 0.005f;
     for (float s : {-1.0f, 1.0f}) {
-        const glm::vec3 a0(-ax, under - kApron, s * (legZ - back)), a1(ax, under, s * (legZ - back - kBoard));
-        addAxisBox(wood, glm::min(a0, a1), glm::max(a0, a1), kFaceMinY | kFaceMinZ | kFaceMaxZ, glm::vec3(1, 0, 0), kWoodTile);
-        const glm::vec3 b0(s * (legX - back), under - kApron, -az), b1(s * (legX - back - kBoard), under, az);
-        addAxisBox(wood, glm::min(b0, b1), glm::max(b0, b1), kFaceMinY | kFaceMinX | kFaceMaxX, glm::vec3(0, 0, 1), kWoodTile);
+        const glm::vec3 a0(-ax, under - kApron, s * (legZ - back)),
+            a1(ax, under, s * (legZ - back - kBoard));
+        addAxisBox(wood, glm::min(a0, a1), glm::max(a0, a1), kFaceMinY | kFaceMinZ | kFaceMaxZ,
+                   glm::vec3(1, 0, 0), kWoodTile);
+        const glm::vec3 b0(s * (legX - back), under - kApron, -az),
+            b1(s * (legX - back - kBoard), under, az);
+        addAxisBox(wood, glm::min(b0, b1), glm::max(b0, b1), kFaceMinY | kFaceMinX | kFaceMaxX,
+                   glm::vec3(0, 0, 1), kWoodTile);
     }
     return model;
 }
@@ -99,8 +111,10 @@ ModelData buildChair() {
     addSlab(wood, seat, kSeatBottom, kSeatTop, 0.005f, 0.008f, kWoodTile);
 
     // Front legs stop under the seat; back legs run on up as the back posts.
-    addLeg(wood, kLegX, kFrontZ, kSeatBottom, kLeg, kFoot, 1.0f, 1.0f, kAllFaces & ~(kFaceMinY | kFaceMaxY));
-    addLeg(wood, -kLegX, kFrontZ, kSeatBottom, kLeg, kFoot, -1.0f, 1.0f, kAllFaces & ~(kFaceMinY | kFaceMaxY));
+    addLeg(wood, kLegX, kFrontZ, kSeatBottom, kLeg, kFoot, 1.0f, 1.0f,
+           kAllFaces & ~(kFaceMinY | kFaceMaxY));
+    addLeg(wood, -kLegX, kFrontZ, kSeatBottom, kLeg, kFoot, -1.0f, 1.0f,
+           kAllFaces & ~(kFaceMinY | kFaceMaxY));
     for (float sx : {-1.0f, 1.0f}) {
         glm::vec3 corners[8];
         for (int i = 0; i < 8; ++i) {
@@ -116,12 +130,15 @@ ModelData buildChair() {
     const float railBottom = kSeatBottom - 0.055f;
     const float innerX = kLegX - kLeg, railX = kLegX - 0.008f;
     for (float sx : {-1.0f, 1.0f}) {
-        const glm::vec3 r0(sx * railX, railBottom, kBackZ), r1(sx * (railX - 0.02f), kSeatBottom, kFrontZ - kLeg);
-        addAxisBox(wood, glm::min(r0, r1), glm::max(r0, r1), kFaceMinY | kFaceMinX | kFaceMaxX, glm::vec3(0, 0, 1), kWoodTile);
+        const glm::vec3 r0(sx * railX, railBottom, kBackZ),
+            r1(sx * (railX - 0.02f), kSeatBottom, kFrontZ - kLeg);
+        addAxisBox(wood, glm::min(r0, r1), glm::max(r0, r1), kFaceMinY | kFaceMinX | kFaceMaxX,
+                   glm::vec3(0, 0, 1), kWoodTile);
     }
     for (float z : {kFrontZ - 0.008f, kBackZ - 0.008f}) {
         const glm::vec3 r0(-innerX, railBottom, z), r1(innerX, kSeatBottom, z - 0.02f);
-        addAxisBox(wood, glm::min(r0, r1), glm::max(r0, r1), kFaceMinY | kFaceMinZ | kFaceMaxZ, glm::vec3(1, 0, 0), kWoodTile);
+        addAxisBox(wood, glm::min(r0, r1), glm::max(r0, r1), kFaceMinY | kFaceMinZ | kFaceMaxZ,
+                   glm::vec3(1, 0, 0), kWoodTile);
     }
     // Curved back rails, bowed backwards, between the posts.
     auto backRail = [&](float bottom, float top) {
@@ -134,8 +151,12 @@ ModelData buildChair() {
         arc.sharp.assign(arc.points.size(), false);
         const float h = 0.011f;
         addSweep(wood, arc,
-                 {{h, bottom, false}, {h, top - 0.006f, true}, {0.0f, top, true}, {-h, top - 0.006f, false},
-                  {-h, bottom, false}, {h, bottom, false}},
+                 {{h, bottom, false},
+                  {h, top - 0.006f, true},
+                  {0.0f, top, true},
+                  {-h, top - 0.006f, false},
+                  {-h, bottom, false},
+                  {h, bottom, false}},
                  kWoodTile, false);
     };
     backRail(0.60f, kBackTop - 0.004f);
@@ -149,7 +170,8 @@ ModelData buildChair() {
     std::vector<ProfilePoint> padProfile;
     for (int i = 0; i <= 5; ++i) {
         const float angle = -1.5707963f + 3.1415926f * i / 5.0f;
-        padProfile.push_back({-0.018f + 0.018f * std::cos(angle), kSeatTop + 0.0175f + 0.0175f * std::sin(angle), i > 0});
+        padProfile.push_back({-0.018f + 0.018f * std::cos(angle),
+                              kSeatTop + 0.0175f + 0.0175f * std::sin(angle), i > 0});
     }
     padProfile.push_back({-0.04f, kPadTop + 0.002f, false});
     addSweep(pad, padOutline, padProfile, glm::vec2(0.25f), false);

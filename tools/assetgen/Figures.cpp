@@ -71,7 +71,8 @@ void addBlob(MeshPart& part, const Blob& blob, int around, const Detail& detail,
     const glm::vec3 axis = axisVector / length;
     const glm::vec3 e1 = glm::normalize(blob.side - glm::dot(blob.side, axis) * axis);
     const glm::vec3 e2 = glm::cross(axis, e1);
-    const int rings = std::max(detail.minRings, static_cast<int>(std::lround(length / detail.ringSpacing)) + 2);
+    const int rings =
+        std::max(detail.minRings, static_cast<int>(std::lround(length / detail.ringSpacing)) + 2);
     std::vector<std::vector<glm::vec3>> loft;
     for (int i = 0; i <= rings; ++i) {
         // Rings crowd towards the rounded ends, where the surface turns fastest.
@@ -107,10 +108,10 @@ Blob ball(const glm::vec3& centre, float radius) {
 }
 
 struct Pose {
-    float armSpread;    // degrees from hanging straight down
-    float elbowBend;    // degrees forward at the elbow
-    float headTurn;     // degrees about +y
-    float jointScale;   // ball joints relative to the mannequin's
+    float armSpread;   // degrees from hanging straight down
+    float elbowBend;   // degrees forward at the elbow
+    float headTurn;    // degrees about +y
+    float jointScale;  // ball joints relative to the mannequin's
 };
 
 // Parts in drawing order; joints go to their own list so they can take their own material.
@@ -119,38 +120,45 @@ void buildBody(const Pose& pose, std::vector<Blob>& body, std::vector<Blob>& joi
     const float headTurn = pose.headTurn * kPi / 180.0f;
     const glm::vec3 headSide(std::cos(headTurn), 0.0f, -std::sin(headTurn));
 
+    // clang-format off
     body.push_back({{0.0f, 152.5f, 1.6f}, {0.0f, 178.0f, 0.4f}, headSide,
-                    {{0.0f, 4.8f, 5.6f, -1.8f}, {0.25f, 6.6f, 8.4f, -0.6f}, {0.55f, 7.7f, 9.7f, 0.5f},
-                     {0.8f, 7.4f, 9.2f, 0.7f}, {1.0f, 6.0f, 7.0f, 0.2f}},
+                    {{0.0f, 4.8f, 5.6f, -1.8f}, {0.25f, 6.6f, 8.4f, -0.6f},
+                     {0.55f, 7.7f, 9.7f, 0.5f}, {0.8f, 7.4f, 9.2f, 0.7f}, {1.0f, 6.0f, 7.0f, 0.2f}},
                     0.2f, 0.32f, 2.0f});
-    body.push_back({{0.0f, 145.0f, -0.2f}, {0.0f, 161.0f, 1.4f}, x, {{0.0f, 5.6f, 5.4f, 0.0f}, {1.0f, 4.4f, 4.6f, 0.0f}},
+    body.push_back({{0.0f, 145.0f, -0.2f}, {0.0f, 161.0f, 1.4f}, x,
+                    {{0.0f, 5.6f, 5.4f, 0.0f}, {1.0f, 4.4f, 4.6f, 0.0f}},
                     0.15f, 0.15f, 2.0f});
     body.push_back({{0.0f, 103.0f, 0.0f}, {0.0f, 151.5f, 0.0f}, x,
-                    {{0.0f, 12.0f, 8.2f, 0.0f}, {0.25f, 13.2f, 9.2f, -0.5f}, {0.5f, 15.4f, 10.8f, -1.2f},
-                     {0.75f, 17.2f, 10.4f, -0.2f}, {0.9f, 15.0f, 8.6f, 0.4f}, {1.0f, 9.0f, 6.8f, 0.4f}},
+                    {{0.0f, 12.0f, 8.2f, 0.0f}, {0.25f, 13.2f, 9.2f, -0.5f},
+                     {0.5f, 15.4f, 10.8f, -1.2f}, {0.75f, 17.2f, 10.4f, -0.2f},
+                     {0.9f, 15.0f, 8.6f, 0.4f}, {1.0f, 9.0f, 6.8f, 0.4f}},
                     0.08f, 0.16f, 2.3f});
     body.push_back({{0.0f, 77.0f, 0.0f}, {0.0f, 106.0f, 0.0f}, x,
-                    {{0.0f, 9.0f, 8.0f, 0.3f}, {0.2f, 14.0f, 9.6f, 0.6f}, {0.45f, 16.6f, 11.0f, 1.6f},
-                     {0.8f, 14.8f, 10.0f, 0.8f}, {1.0f, 13.4f, 9.2f, 0.3f}},
+                    {{0.0f, 9.0f, 8.0f, 0.3f}, {0.2f, 14.0f, 9.6f, 0.6f},
+                     {0.45f, 16.6f, 11.0f, 1.6f}, {0.8f, 14.8f, 10.0f, 0.8f},
+                     {1.0f, 13.4f, 9.2f, 0.3f}},
                     0.26f, 0.12f, 2.3f});
-    joints.push_back({{0.0f, 101.5f, 0.3f}, {0.0f, 112.5f, 0.3f}, x, {{0.0f, 12.2f, 8.6f, 0.0f}}, 0.5f, 0.5f, 2.0f});
+    joints.push_back({{0.0f, 101.5f, 0.3f}, {0.0f, 112.5f, 0.3f}, x, {{0.0f, 12.2f, 8.6f, 0.0f}},
+                      0.5f, 0.5f, 2.0f});
 
     const float j = pose.jointScale;
     for (float s : {-1.0f, 1.0f}) {
         // Leg: hip, knee, ankle.
-        const glm::vec3 hip(s * 9.0f, 91.0f, 0.0f), knee(s * 9.5f, 50.0f, 0.6f), ankle(s * 9.5f, 8.2f, -0.4f);
+        const glm::vec3 hip(s * 9.0f, 91.0f, 0.0f), knee(s * 9.5f, 50.0f, 0.6f),
+                        ankle(s * 9.5f, 8.2f, -0.4f);
         body.push_back({hip + glm::vec3(0.0f, 2.0f, 0.0f), knee + glm::vec3(0.0f, 0.5f, 0.0f), x,
-                        {{0.0f, 8.0f, 8.4f, 0.0f}, {0.3f, 7.2f, 7.8f, 0.5f}, {0.8f, 5.4f, 5.7f, 0.2f},
-                         {1.0f, 4.8f, 5.0f, 0.0f}},
+                        {{0.0f, 8.0f, 8.4f, 0.0f}, {0.3f, 7.2f, 7.8f, 0.5f},
+                         {0.8f, 5.4f, 5.7f, 0.2f}, {1.0f, 4.8f, 5.0f, 0.0f}},
                         0.08f, 0.08f, 2.0f});
         body.push_back({knee, ankle, x,
-                        {{0.0f, 4.6f, 4.8f, 0.0f}, {0.25f, 5.0f, 5.6f, -1.0f}, {0.6f, 3.8f, 4.0f, -0.3f},
-                         {1.0f, 3.0f, 3.2f, 0.0f}},
+                        {{0.0f, 4.6f, 4.8f, 0.0f}, {0.25f, 5.0f, 5.6f, -1.0f},
+                         {0.6f, 3.8f, 4.0f, -0.3f}, {1.0f, 3.0f, 3.2f, 0.0f}},
                         0.06f, 0.06f, 2.0f});
         // Foot: the centre rides at its own half height, so the sole lies flat on y = 0.
         body.push_back({{s * 9.5f, 0.0f, -6.5f}, {s * 10.8f, 0.0f, 18.5f}, x,
-                        {{0.0f, 3.2f, 3.4f, 3.4f}, {0.2f, 3.6f, 3.8f, 3.8f}, {0.35f, 4.0f, 3.9f, 3.9f},
-                         {0.6f, 4.6f, 2.7f, 2.7f}, {0.85f, 4.4f, 1.9f, 1.9f}, {1.0f, 3.6f, 1.5f, 1.5f}},
+                        {{0.0f, 3.2f, 3.4f, 3.4f}, {0.2f, 3.6f, 3.8f, 3.8f},
+                         {0.35f, 4.0f, 3.9f, 3.9f}, {0.6f, 4.6f, 2.7f, 2.7f},
+                         {0.85f, 4.4f, 1.9f, 1.9f}, {1.0f, 3.6f, 1.5f, 1.5f}},
                         0.12f, 0.1f, 2.6f});
         joints.push_back(ball(hip, 7.0f * j));
         joints.push_back(ball(knee, 5.0f * j));
@@ -160,29 +168,36 @@ void buildBody(const Pose& pose, std::vector<Blob>& body, std::vector<Blob>& joi
         const float spread = pose.armSpread * kPi / 180.0f;
         const float forearmSpread = spread * 0.6f, bend = pose.elbowBend * kPi / 180.0f;
         const glm::vec3 shoulder(s * 18.0f, 142.5f, 0.0f);
-        const glm::vec3 elbow = shoulder + 30.0f * glm::vec3(s * std::sin(spread), -std::cos(spread), 0.0f) +
+        const glm::vec3 elbow = shoulder +
+                                30.0f * glm::vec3(s * std::sin(spread), -std::cos(spread), 0.0f) +
                                 glm::vec3(0.0f, 0.0f, -1.2f);
-        const glm::vec3 forearmDir = glm::normalize(
-            glm::vec3(s * std::sin(forearmSpread), -std::cos(forearmSpread) * std::cos(bend), std::sin(bend)));
+        const glm::vec3 forearmDir =
+            glm::normalize(glm::vec3(s * std::sin(forearmSpread),
+                                     -std::cos(forearmSpread) * std::cos(bend), std::sin(bend)));
         const glm::vec3 wrist = elbow + 25.0f * forearmDir;
         const glm::vec3 handDir = glm::normalize(forearmDir + glm::vec3(-s * 0.08f, 0.0f, -0.05f));
         body.push_back({shoulder + glm::vec3(0.0f, 1.0f, 0.0f), elbow, z,
-                        {{0.0f, 4.6f, 4.8f, 0.0f}, {0.35f, 4.7f, 4.5f, 0.3f}, {1.0f, 3.7f, 3.6f, 0.0f}},
+                        {{0.0f, 4.6f, 4.8f, 0.0f}, {0.35f, 4.7f, 4.5f, 0.3f},
+                         {1.0f, 3.7f, 3.6f, 0.0f}},
                         0.1f, 0.1f, 2.0f});
         body.push_back({elbow, wrist, z,
-                        {{0.0f, 3.6f, 3.6f, 0.0f}, {0.25f, 3.9f, 4.1f, 0.0f}, {1.0f, 2.9f, 2.1f, 0.0f}},
+                        {{0.0f, 3.6f, 3.6f, 0.0f}, {0.25f, 3.9f, 4.1f, 0.0f},
+                         {1.0f, 2.9f, 2.1f, 0.0f}},
                         0.1f, 0.08f, 2.0f});
         body.push_back({wrist, wrist + 18.0f * handDir, z,
-                        {{0.0f, 2.6f, 1.7f, 0.0f}, {0.35f, 4.2f, 1.5f, 0.0f}, {0.6f, 4.3f, 1.3f, 0.0f},
-                         {1.0f, 3.0f, 1.0f, 0.0f}},
+                        {{0.0f, 2.6f, 1.7f, 0.0f}, {0.35f, 4.2f, 1.5f, 0.0f},
+                         {0.6f, 4.3f, 1.3f, 0.0f}, {1.0f, 3.0f, 1.0f, 0.0f}},
                         0.08f, 0.22f, 2.5f});
         const glm::vec3 thumbBase = wrist + 3.5f * handDir + glm::vec3(0.0f, 0.0f, 2.4f);
-        body.push_back({thumbBase, thumbBase + 6.5f * glm::normalize(handDir + glm::vec3(0.0f, 0.0f, 0.45f)), x,
+        const glm::vec3 thumbTip =
+            thumbBase + 6.5f * glm::normalize(handDir + glm::vec3(0.0f, 0.0f, 0.45f));
+        body.push_back({thumbBase, thumbTip, x,
                         {{0.0f, 1.2f, 1.1f, 0.0f}, {1.0f, 0.9f, 0.85f, 0.0f}}, 0.2f, 0.3f, 2.0f});
         joints.push_back(ball(shoulder, 5.6f * j));
         joints.push_back(ball(elbow, 3.8f * j));
         joints.push_back(ball(wrist, 2.4f * j));
     }
+    // clang-format on
 }
 
 int aroundFor(const Blob& blob, const Detail& detail) {
@@ -222,7 +237,8 @@ bool generateMan(const std::string& folder, std::string& error) {
     const glm::vec2 tile(30.0f);
     ModelData man = buildFigure(kMannequinPose, kManDetail, bodyWood.name, jointWood.name, tile);
     transformModel(man, 1.0f, glm::vec3(0.0f, -10.0f, 0.0f));
-    ModelData low = buildFigure(kMannequinPose, kManCaptureDetail, bodyWood.name, jointWood.name, tile);
+    ModelData low =
+        buildFigure(kMannequinPose, kManCaptureDetail, bodyWood.name, jointWood.name, tile);
     transformModel(low, 1.0f, glm::vec3(0.0f, -10.0f, 0.0f));
     return writeObjModel(folder, "Man1", man, {bodyWood, jointWood}, error) &&
            writeObjModel(folder, "ManForCubeMap", low, {bodyWood, jointWood}, error);

@@ -7,7 +7,8 @@
 namespace {
 
 glm::vec3 anyPerpendicular(const glm::vec3& n) {
-    const glm::vec3 axis = std::fabs(n.y) < 0.9f ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 axis =
+        std::fabs(n.y) < 0.9f ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
     return glm::normalize(glm::cross(axis, n));
 }
 
@@ -39,7 +40,8 @@ UvFrame uvFrame(const glm::vec3& normal, const glm::vec3& tangentHint, glm::vec2
 }
 
 glm::vec2 projectUv(const UvFrame& frame, const glm::vec3& p) {
-    return glm::vec2(glm::dot(p, frame.tangent) / frame.tile.x, glm::dot(p, frame.up) / frame.tile.y) +
+    return glm::vec2(glm::dot(p, frame.tangent) / frame.tile.x,
+                     glm::dot(p, frame.up) / frame.tile.y) +
            frame.offset;
 }
 
@@ -64,7 +66,8 @@ void addTriangle(MeshPart& part, uint32_t a, uint32_t b, uint32_t c, const glm::
     part.triangles.emplace_back(a, b, c);
 }
 
-void addQuad(MeshPart& part, uint32_t a, uint32_t b, uint32_t c, uint32_t d, const glm::vec3& facing) {
+void addQuad(MeshPart& part, uint32_t a, uint32_t b, uint32_t c, uint32_t d,
+             const glm::vec3& facing) {
     const float ac = glm::length(part.positions[a] - part.positions[c]);
     const float bd = glm::length(part.positions[b] - part.positions[d]);
     if (ac <= bd) {
@@ -80,7 +83,8 @@ void addFlatPolygon(MeshPart& part, const std::vector<glm::vec3>& loop, const gl
                     const UvFrame& frame) {
     std::vector<uint32_t> ids;
     for (const glm::vec3& p : loop) ids.push_back(addVertex(part, p, normal, projectUv(frame, p)));
-    for (size_t i = 1; i + 1 < ids.size(); ++i) addTriangle(part, ids[0], ids[i], ids[i + 1], normal);
+    for (size_t i = 1; i + 1 < ids.size(); ++i)
+        addTriangle(part, ids[0], ids[i], ids[i + 1], normal);
 }
 
 void addGridRect(MeshPart& part, const glm::vec3& origin, const glm::vec3& sideA,
@@ -154,7 +158,8 @@ SweepFrame sweepFrame(const SweepPath& path) {
     for (size_t i = 0; i < n; ++i) {
         const bool hasIn = path.closed || i > 0;
         const bool hasOut = path.closed || i + 1 < n;
-        const glm::vec2 rIn = hasIn ? f.segmentRight[(i + f.segments - 1) % f.segments] : f.segmentRight[0];
+        const glm::vec2 rIn =
+            hasIn ? f.segmentRight[(i + f.segments - 1) % f.segments] : f.segmentRight[0];
         const glm::vec2 rOut = hasOut ? f.segmentRight[i % f.segments] : rIn;
         f.mitre.push_back((rIn + rOut) / (1.0f + glm::dot(rIn, rOut)));
         f.smoothRight.push_back(glm::normalize(rIn + rOut));
@@ -164,9 +169,12 @@ SweepFrame sweepFrame(const SweepPath& path) {
     return f;
 }
 
-glm::vec3 toWorld(const SweepPath& path, const glm::vec2& v) { return v.x * path.axisA + v.y * path.axisB; }
+glm::vec3 toWorld(const SweepPath& path, const glm::vec2& v) {
+    return v.x * path.axisA + v.y * path.axisB;
+}
 
-glm::vec3 sweepPoint(const SweepPath& path, const SweepFrame& f, size_t i, float offset, float height) {
+glm::vec3 sweepPoint(const SweepPath& path, const SweepFrame& f, size_t i, float offset,
+                     float height) {
     return path.origin + toWorld(path, path.points[i] + offset * f.mitre[i]) + height * path.up;
 }
 
@@ -180,7 +188,8 @@ glm::vec2 profileSegmentNormal(const std::vector<ProfilePoint>& profile, size_t 
 glm::vec2 profileNormalAt(const std::vector<ProfilePoint>& profile, size_t segment, size_t point) {
     const glm::vec2 own = profileSegmentNormal(profile, segment);
     if (!profile[point].smooth) return own;
-    if (point == segment && point > 0) return glm::normalize(own + profileSegmentNormal(profile, point - 1));
+    if (point == segment && point > 0)
+        return glm::normalize(own + profileSegmentNormal(profile, point - 1));
     if (point == segment + 1 && point + 1 < profile.size())
         return glm::normalize(own + profileSegmentNormal(profile, point));
     return own;
@@ -191,7 +200,8 @@ glm::vec2 profileNormalAt(const std::vector<ProfilePoint>& profile, size_t segme
 std::vector<glm::vec3> sweepRing(const SweepPath& path, float offset, float height) {
     const SweepFrame f = sweepFrame(path);
     std::vector<glm::vec3> ring;
-    for (size_t i = 0; i < path.points.size(); ++i) ring.push_back(sweepPoint(path, f, i, offset, height));
+    for (size_t i = 0; i < path.points.size(); ++i)
+        ring.push_back(sweepPoint(path, f, i, offset, height));
     return ring;
 }
 
@@ -216,9 +226,10 @@ void addSweep(MeshPart& part, const SweepPath& path, const std::vector<ProfilePo
 
     for (size_t k = 0; k < f.segments; ++k) {
         const size_t ends[2] = {k, (k + 1) % n};
-        const float arc[2] = {f.arcLength[k], k + 1 < n ? f.arcLength[k + 1]
-                                                        : f.arcLength[n - 1] +
-                                                              glm::length(path.points[0] - path.points[n - 1])};
+        const float arc[2] = {
+            f.arcLength[k],
+            k + 1 < n ? f.arcLength[k + 1]
+                      : f.arcLength[n - 1] + glm::length(path.points[0] - path.points[n - 1])};
         for (size_t j = 0; j + 1 < profile.size(); ++j) {
             uint32_t ids[4];
             int slot = 0;
@@ -230,7 +241,8 @@ void addSweep(MeshPart& part, const SweepPath& path, const std::vector<ProfilePo
                 for (size_t jj = j; jj <= j + 1; ++jj) {
                     const glm::vec2 pn = profileNormalAt(profile, j, jj);
                     const glm::vec3 normal = pn.x * right + pn.y * path.up;
-                    const glm::vec3 p = sweepPoint(path, f, i, profile[jj].offset, profile[jj].height);
+                    const glm::vec3 p =
+                        sweepPoint(path, f, i, profile[jj].offset, profile[jj].height);
                     const glm::vec2 uv(uSign * arc[e] / tile.x, profileLength[jj] / tile.y);
                     ids[slot++] = addVertex(part, p, normal, uv);
                     facing += normal;
@@ -243,16 +255,18 @@ void addSweep(MeshPart& part, const SweepPath& path, const std::vector<ProfilePo
     if (!capEnds || path.closed) return;
     for (int end = 0; end < 2; ++end) {
         const size_t i = end == 0 ? 0 : n - 1;
-        const glm::vec3 along = glm::normalize(toWorld(path, path.points[end == 0 ? 1 : n - 1] -
-                                                                 path.points[end == 0 ? 0 : n - 2]));
+        const glm::vec3 along = glm::normalize(
+            toWorld(path, path.points[end == 0 ? 1 : n - 1] - path.points[end == 0 ? 0 : n - 2]));
         const glm::vec3 normal = end == 0 ? -along : along;
         std::vector<glm::vec3> loop;
-        for (const ProfilePoint& pp : profile) loop.push_back(sweepPoint(path, f, i, pp.offset, pp.height));
+        for (const ProfilePoint& pp : profile)
+            loop.push_back(sweepPoint(path, f, i, pp.offset, pp.height));
         addFlatPolygon(part, loop, normal, uvFrame(normal, path.up, tile));
     }
 }
 
-void addLoftRings(MeshPart& part, const std::vector<std::vector<glm::vec3>>& rings, glm::vec2 tile) {
+void addLoftRings(MeshPart& part, const std::vector<std::vector<glm::vec3>>& rings,
+                  glm::vec2 tile) {
     size_t segments = 0;
     for (const auto& ring : rings) segments = std::max(segments, ring.size());
     const size_t count = rings.size();
@@ -263,7 +277,9 @@ void addLoftRings(MeshPart& part, const std::vector<std::vector<glm::vec3>>& rin
         ringStart.push_back(logical.size());
         logical.insert(logical.end(), ring.begin(), ring.end());
     }
-    auto id = [&](size_t i, size_t j) { return ringStart[i] + (rings[i].size() == 1 ? 0 : j % segments); };
+    auto id = [&](size_t i, size_t j) {
+        return ringStart[i] + (rings[i].size() == 1 ? 0 : j % segments);
+    };
     std::vector<glm::uvec3> faces;
     for (size_t i = 0; i + 1 < count; ++i) {
         for (size_t j = 0; j < segments; ++j) {
@@ -296,7 +312,8 @@ void addLoftRings(MeshPart& part, const std::vector<std::vector<glm::vec3>>& rin
         previousCentre = centre;
         if (rings[i].size() > 1) {
             float ringLength = 0.0f;
-            for (size_t j = 0; j < segments; ++j) ringLength += glm::length(rings[i][(j + 1) % segments] - rings[i][j]);
+            for (size_t j = 0; j < segments; ++j)
+                ringLength += glm::length(rings[i][(j + 1) % segments] - rings[i][j]);
             perimeter = std::max(perimeter, ringLength);
         }
     }
@@ -306,7 +323,8 @@ void addLoftRings(MeshPart& part, const std::vector<std::vector<glm::vec3>>& rin
     while (rings[mid].size() == 1) mid = mid > 0 ? mid - 1 : mid + 1;
     const size_t nextRing = mid + 1 < count ? mid + 1 : mid - 1;
     const glm::vec3 alongU = logical[id(mid, 1)] - logical[id(mid, 0)];
-    const glm::vec3 alongV = (logical[id(nextRing, 0)] - logical[id(mid, 0)]) * (nextRing > mid ? 1.0f : -1.0f);
+    const glm::vec3 alongV =
+        (logical[id(nextRing, 0)] - logical[id(mid, 0)]) * (nextRing > mid ? 1.0f : -1.0f);
     const bool mirrorU = glm::dot(glm::cross(alongU, normals[id(mid, 0)]), alongV) < 0.0f;
     auto u = [&](float column) {
         const float t = column / static_cast<float>(segments);
@@ -317,8 +335,9 @@ void addLoftRings(MeshPart& part, const std::vector<std::vector<glm::vec3>>& rin
     for (size_t i = 0; i < count; ++i) {
         if (rings[i].size() == 1) {
             for (size_t j = 0; j < segments; ++j) {
-                emitted[i].push_back(addVertex(part, logical[id(i, 0)], normals[id(i, 0)],
-                                               glm::vec2(u(static_cast<float>(j) + 0.5f), vAlong[i])));
+                emitted[i].push_back(
+                    addVertex(part, logical[id(i, 0)], normals[id(i, 0)],
+                              glm::vec2(u(static_cast<float>(j) + 0.5f), vAlong[i])));
             }
         } else {
             for (size_t j = 0; j <= segments; ++j) {
@@ -332,8 +351,10 @@ void addLoftRings(MeshPart& part, const std::vector<std::vector<glm::vec3>>& rin
             const bool poleHere = rings[i].size() == 1, poleNext = rings[i + 1].size() == 1;
             const uint32_t a = emitted[i][j], b = poleHere ? a : emitted[i][j + 1];
             const uint32_t d = emitted[i + 1][j], c = poleNext ? d : emitted[i + 1][j + 1];
-            if (!poleHere) part.triangles.push_back(flip ? glm::uvec3(a, c, b) : glm::uvec3(a, b, c));
-            if (!poleNext) part.triangles.push_back(flip ? glm::uvec3(a, d, c) : glm::uvec3(a, c, d));
+            if (!poleHere)
+                part.triangles.push_back(flip ? glm::uvec3(a, c, b) : glm::uvec3(a, b, c));
+            if (!poleNext)
+                part.triangles.push_back(flip ? glm::uvec3(a, d, c) : glm::uvec3(a, c, d));
         }
     }
 }

@@ -41,7 +41,8 @@ uint32_t addVertex(MeshPart& part, const glm::vec3& p, const glm::vec3& n, const
 // Winds a b c so that the triangle faces `facing`.
 void addTriangle(MeshPart& part, uint32_t a, uint32_t b, uint32_t c, const glm::vec3& facing);
 // a b c d in loop order; split along the shorter diagonal.
-void addQuad(MeshPart& part, uint32_t a, uint32_t b, uint32_t c, uint32_t d, const glm::vec3& facing);
+void addQuad(MeshPart& part, uint32_t a, uint32_t b, uint32_t c, uint32_t d,
+             const glm::vec3& facing);
 
 // A convex planar polygon with one normal (hard edges), fanned from its centroid.
 void addFlatPolygon(MeshPart& part, const std::vector<glm::vec3>& loop, const glm::vec3& normal,
@@ -55,7 +56,13 @@ void addGridRect(MeshPart& part, const glm::vec3& origin, const glm::vec3& sideA
 
 // Hexahedron faces, corner index = x + 2y + 4z (bits choose the max side per axis).
 enum BoxFace : unsigned {
-    kFaceMinX = 1, kFaceMaxX = 2, kFaceMinY = 4, kFaceMaxY = 8, kFaceMinZ = 16, kFaceMaxZ = 32, kAllFaces = 63
+    kFaceMinX = 1,
+    kFaceMaxX = 2,
+    kFaceMinY = 4,
+    kFaceMaxY = 8,
+    kFaceMinZ = 16,
+    kFaceMaxZ = 32,
+    kAllFaces = 63
 };
 void addBox(MeshPart& part, const glm::vec3 (&corners)[8], unsigned faces, const glm::vec3& grain,
             glm::vec2 tile);

@@ -71,9 +71,12 @@ Image normalMapFromHeight(const Image& heightField, float strength) {
     Image normals = makeImage(w, h, 3);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const float dx = texel(heightField, (x + 1) % w, y, 0) - texel(heightField, (x + w - 1) % w, y, 0);
-            const float dy = texel(heightField, x, (y + 1) % h, 0) - texel(heightField, x, (y + h - 1) % h, 0);
-            const glm::vec3 n = glm::normalize(glm::vec3(-dx * 0.5f * strength, -dy * 0.5f * strength, 1.0f));
+            const float dx =
+                texel(heightField, (x + 1) % w, y, 0) - texel(heightField, (x + w - 1) % w, y, 0);
+            const float dy =
+                texel(heightField, x, (y + 1) % h, 0) - texel(heightField, x, (y + h - 1) % h, 0);
+            const glm::vec3 n =
+                glm::normalize(glm::vec3(-dx * 0.5f * strength, -dy * 0.5f * strength, 1.0f));
             setColor(normals, x, y, n * 0.5f + 0.5f);
         }
     }

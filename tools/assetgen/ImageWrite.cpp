@@ -17,7 +17,8 @@ namespace {
 std::vector<unsigned char> toBytes(const Image& image) {
     std::vector<unsigned char> bytes(image.pixels.size());
     for (size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] = static_cast<unsigned char>(std::lround(std::clamp(image.pixels[i], 0.0f, 1.0f) * 255.0f));
+        bytes[i] = static_cast<unsigned char>(
+            std::lround(std::clamp(image.pixels[i], 0.0f, 1.0f) * 255.0f));
     }
     return bytes;
 }
@@ -32,5 +33,6 @@ bool writePng(const std::string& path, const Image& image) {
 
 bool writeJpg(const std::string& path, const Image& image, int quality) {
     const std::vector<unsigned char> bytes = toBytes(image);
-    return stbi_write_jpg(path.c_str(), image.width, image.height, image.channels, bytes.data(), quality) != 0;
+    return stbi_write_jpg(path.c_str(), image.width, image.height, image.channels, bytes.data(),
+                          quality) != 0;
 }

@@ -5,7 +5,8 @@
 bool generateLightCube(const std::string& folder, std::string& error) {
     ModelData model;
     MeshPart& part = addPart(model, "cube", "light");
-    addAxisBox(part, glm::vec3(-0.5f), glm::vec3(0.5f), kAllFaces, glm::vec3(1.0f, 0.0f, 0.0f), glm::vec2(1.0f));
+    addAxisBox(part, glm::vec3(-0.5f), glm::vec3(0.5f), kAllFaces, glm::vec3(1.0f, 0.0f, 0.0f),
+               glm::vec2(1.0f));
     Material light;
     light.name = "light";
     light.diffuseColor = glm::vec3(1.0f);

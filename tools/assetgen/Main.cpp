@@ -16,8 +16,8 @@ struct Step {
 };
 
 const Step kSteps[] = {
-    {"skybox", generateSky},       {"room", generateRoom},          {"diningTable", generateDiningSet},
-    {"man", generateMan},          {"testModel", generateStatue},   {"testModel", generateLightCube},
+    {"skybox", generateSky}, {"room", generateRoom},        {"diningTable", generateDiningSet},
+    {"man", generateMan},    {"testModel", generateStatue}, {"testModel", generateLightCube},
 };
 constexpr size_t kStepCount = sizeof(kSteps) / sizeof(kSteps[0]);
 

@@ -37,8 +37,8 @@ MaterialImages blank(int width, int height) {
 
 }  // namespace
 
-Material writeMaterial(const std::string& folder, const std::string& stem, const MaterialImages& images,
-                       float shininess, bool& ok) {
+Material writeMaterial(const std::string& folder, const std::string& stem,
+                       const MaterialImages& images, float shininess, bool& ok) {
     Material m;
     m.name = stem;
     m.shininess = shininess;
@@ -56,7 +56,9 @@ Material writeMaterial(const std::string& folder, const std::string& stem, const
     m.specularStrength = specular / static_cast<float>(images.specular.pixels.size());
     ok = writePng(folder + "/" + m.diffuseMap, images.diffuse) &&
          writePng(folder + "/" + m.specularMap, images.specular) &&
-         writePng(folder + "/" + m.normalMap, normalMapFromHeight(images.height, images.bumpStrength)) && ok;
+         writePng(folder + "/" + m.normalMap,
+                  normalMapFromHeight(images.height, images.bumpStrength)) &&
+         ok;
     return m;
 }
 
@@ -72,7 +74,8 @@ MaterialImages floorPlanks() {
         const float inCourse = static_cast<float>(y % kCourseHeight) + 0.5f;
         // Two butt joints per course, staggered from course to course.
         const float joint1 = hashUnit(course, 1, 7u) * kSize;
-        const float joint2 = std::fmod(joint1 + 420.0f + hashUnit(course, 2, 7u) * 260.0f, static_cast<float>(kSize));
+        const float joint2 = std::fmod(joint1 + 420.0f + hashUnit(course, 2, 7u) * 260.0f,
+                                       static_cast<float>(kSize));
         for (int x = 0; x < kSize; ++x) {
             const float fx = static_cast<float>(x) + 0.5f;
             auto ringDistance = [&](float j) {
@@ -81,15 +84,17 @@ MaterialImages floorPlanks() {
             };
             const float a = std::min(joint1, joint2), b = std::max(joint1, joint2);
             const int board = course * 2 + ((fx > a && fx < b) ? 0 : 1);
-            const float edge = std::min({inCourse, kCourseHeight - inCourse, ringDistance(joint1), ringDistance(joint2)});
+            const float edge = std::min(
+                {inCourse, kCourseHeight - inCourse, ringDistance(joint1), ringDistance(joint2)});
             const float bevel = smoothstep(0.0f, 2.5f, edge - 0.5f);
 
             const float shift = hashUnit(board, 3, 7u);
-            const float grain = woodGrain(fx / kSize + shift, (static_cast<float>(y) + shift * 300.0f) / kSize,
-                                          96.0f, 31u);
+            const float grain = woodGrain(
+                fx / kSize + shift, (static_cast<float>(y) + shift * 300.0f) / kSize, 96.0f, 31u);
             const float tone = 0.86f + 0.24f * hashUnit(board, 4, 7u);
             const float warmth = hashUnit(board, 5, 7u) - 0.5f;
-            const float blotch = tileFbm(fx / kSize * 4.0f, y / static_cast<float>(kSize) * 4.0f, 4, 4, 4, 41u);
+            const float blotch =
+                tileFbm(fx / kSize * 4.0f, y / static_cast<float>(kSize) * 4.0f, 4, 4, 4, 41u);
             glm::vec3 color = mix(light, dark, grain * 0.7f) * tone * (0.92f + 0.16f * blotch);
             color.r *= 1.0f + 0.06f * warmth;
             color.b *= 1.0f - 0.08f * warmth;
@@ -115,7 +120,8 @@ MaterialImages plaster() {
             const float trowel = tileFbm(u * 5.0f, v * 5.0f, 5, 5, 3, 103u);
             setColor(m.diffuse, x, y, base * (0.955f + 0.07f * broad + 0.02f * fine));
             texel(m.specular, x, y, 0) = 0.05f + 0.04f * trowel;
-            texel(m.height, x, y, 0) = 0.6f * broad + 0.4f * fine + 0.25f * smoothstep(0.5f, 0.75f, trowel);
+            texel(m.height, x, y, 0) =
+                0.6f * broad + 0.4f * fine + 0.25f * smoothstep(0.5f, 0.75f, trowel);
         }
     }
     return m;
@@ -145,18 +151,24 @@ MaterialImages doorLeaf() {
     MaterialImages m = blank(kWidth, kHeight);
     m.bumpStrength = 5.0f;
     const glm::vec3 light(0.60f, 0.43f, 0.27f), dark(0.44f, 0.29f, 0.17f);
-    // Four recessed panels with raised fields: stiles 12 cm, centre muntin 10 cm, rails 12/20/22 cm.
-    struct Panel { float x0, x1, y0, y1; };  // metres, y from the floor
+    // Four recessed panels with raised fields: stiles 12 cm, centre muntin 10 cm, rails 12/20/22
+    // cm.
+    struct Panel {
+        float x0, x1, y0, y1;
+    };  // metres, y from the floor
     const float stile = 0.12f, muntin = 0.10f;
     const float mx0 = kLeafWidth * 0.5f - muntin * 0.5f, mx1 = kLeafWidth * 0.5f + muntin * 0.5f;
-    const Panel panels[4] = {{stile, mx0, 0.22f, 0.95f}, {mx1, kLeafWidth - stile, 0.22f, 0.95f},
-                             {stile, mx0, 1.15f, kLeafHeight - 0.12f}, {mx1, kLeafWidth - stile, 1.15f, kLeafHeight - 0.12f}};
+    const Panel panels[4] = {{stile, mx0, 0.22f, 0.95f},
+                             {mx1, kLeafWidth - stile, 0.22f, 0.95f},
+                             {stile, mx0, 1.15f, kLeafHeight - 0.12f},
+                             {mx1, kLeafWidth - stile, 1.15f, kLeafHeight - 0.12f}};
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const float px = (x + 0.5f) / kWidth * kLeafWidth;
             const float py = (1.0f - (y + 0.5f) / kHeight) * kLeafHeight;
             float height = 1.0f;
-            bool inPanel = false, vertical = px < stile || px > kLeafWidth - stile || (px > mx0 && px < mx1);
+            bool inPanel = false,
+                 vertical = px < stile || px > kLeafWidth - stile || (px > mx0 && px < mx1);
             for (const Panel& p : panels) {
                 const float d = std::min({px - p.x0, p.x1 - px, py - p.y0, p.y1 - py});
                 if (d < 0.0f) continue;
@@ -168,7 +180,8 @@ MaterialImages doorLeaf() {
             }
             const float along = vertical ? py / kLeafHeight : px / kLeafWidth;
             const float across = vertical ? px / kLeafWidth : py / kLeafHeight;
-            const float grain = woodGrain(along, across + (inPanel ? 0.37f : 0.0f), vertical ? 30.0f : 14.0f, 301u);
+            const float grain =
+                woodGrain(along, across + (inPanel ? 0.37f : 0.0f), vertical ? 30.0f : 14.0f, 301u);
             setColor(m.diffuse, x, y, mix(light, dark, grain * 0.7f) * (inPanel ? 0.97f : 1.0f));
             texel(m.specular, x, y, 0) = 0.32f - 0.1f * grain;
             texel(m.height, x, y, 0) = height * 1.5f - grain * 0.03f;
@@ -224,9 +237,11 @@ MaterialImages upholstery() {
             // Plain weave: warp over weft on alternate crossings.
             const bool warpOnTop = ((ix + iy) & 1) == 0;
             const float warp = std::sin(3.14159265f * fx), weft = std::sin(3.14159265f * fy);
-            const float h = warpOnTop ? 0.5f + 0.5f * warp * (0.6f + 0.4f * std::sin(3.14159265f * fy))
-                                      : 0.5f + 0.5f * weft * (0.6f + 0.4f * std::sin(3.14159265f * fx));
-            const float slub = tileFbm((x + 0.5f) / kSize * 8.0f, (y + 0.5f) / kSize * 8.0f, 8, 8, 3, 601u);
+            const float h = warpOnTop
+                                ? 0.5f + 0.5f * warp * (0.6f + 0.4f * std::sin(3.14159265f * fy))
+                                : 0.5f + 0.5f * weft * (0.6f + 0.4f * std::sin(3.14159265f * fx));
+            const float slub =
+                tileFbm((x + 0.5f) / kSize * 8.0f, (y + 0.5f) / kSize * 8.0f, 8, 8, 3, 601u);
             setColor(m.diffuse, x, y, base * (0.7f + 0.45f * h) * (0.9f + 0.2f * slub));
             texel(m.specular, x, y, 0) = 0.06f + 0.06f * h;
             texel(m.height, x, y, 0) = h;
@@ -239,8 +254,10 @@ MaterialImages beech(bool darkStain) {
     constexpr int kSize = 512;
     MaterialImages m = blank(kSize, kSize);
     m.bumpStrength = 1.0f;
-    const glm::vec3 light = darkStain ? glm::vec3(0.50f, 0.33f, 0.20f) : glm::vec3(0.82f, 0.66f, 0.47f);
-    const glm::vec3 dark = darkStain ? glm::vec3(0.38f, 0.23f, 0.13f) : glm::vec3(0.70f, 0.53f, 0.35f);
+    const glm::vec3 light =
+        darkStain ? glm::vec3(0.50f, 0.33f, 0.20f) : glm::vec3(0.82f, 0.66f, 0.47f);
+    const glm::vec3 dark =
+        darkStain ? glm::vec3(0.38f, 0.23f, 0.13f) : glm::vec3(0.70f, 0.53f, 0.35f);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const float u = (x + 0.5f) / kSize, v = (y + 0.5f) / kSize;

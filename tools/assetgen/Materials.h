@@ -8,23 +8,23 @@
 #include <string>
 
 struct MaterialImages {
-    Image diffuse;      // 3 channels
-    Image specular;     // 1 channel
-    Image height;       // 1 channel, turned into the normal map
+    Image diffuse;   // 3 channels
+    Image specular;  // 1 channel
+    Image height;    // 1 channel, turned into the normal map
     float bumpStrength = 1.0f;
 };
 
 // Writes stem_diffuse.png, stem_specular.png and stem_normal.png into folder and returns the
 // material naming them; false in ok on a write failure.
-Material writeMaterial(const std::string& folder, const std::string& stem, const MaterialImages& images,
-                       float shininess, bool& ok);
+Material writeMaterial(const std::string& folder, const std::string& stem,
+                       const MaterialImages& images, float shininess, bool& ok);
 
 // Tiles; the comment of each says how much of the world one repeat covers.
-MaterialImages floorPlanks();   // 2.4 m square, planks along u
-MaterialImages plaster();       // 1 m square
-MaterialImages trimPaint();     // 0.5 m square, brush strokes along u
-MaterialImages doorLeaf();      // the whole leaf, 0.92 x 2.05 m, not tiled
-MaterialImages brass();         // any size; plain metal
-MaterialImages walnut();        // 2 m along the grain (u) by 1 m
-MaterialImages upholstery();    // 0.25 m square woven cloth
+MaterialImages floorPlanks();          // 2.4 m square, planks along u
+MaterialImages plaster();              // 1 m square
+MaterialImages trimPaint();            // 0.5 m square, brush strokes along u
+MaterialImages doorLeaf();             // the whole leaf, 0.92 x 2.05 m, not tiled
+MaterialImages brass();                // any size; plain metal
+MaterialImages walnut();               // 2 m along the grain (u) by 1 m
+MaterialImages upholstery();           // 0.25 m square woven cloth
 MaterialImages beech(bool darkStain);  // 30 cm square, grain along v

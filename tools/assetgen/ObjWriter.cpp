@@ -58,7 +58,8 @@ bool writeObjModel(const std::string& folder, const std::string& stem, const Mod
         for (const glm::vec3& p : part.positions) {
             obj << "v " << number(p.x) << " " << number(p.y) << " " << number(p.z) << "\n";
         }
-        for (const glm::vec2& t : part.uvs) obj << "vt " << number(t.x) << " " << number(t.y) << "\n";
+        for (const glm::vec2& t : part.uvs)
+            obj << "vt " << number(t.x) << " " << number(t.y) << "\n";
         for (const glm::vec3& n : part.normals) {
             obj << "vn " << number(n.x) << " " << number(n.y) << " " << number(n.z) << "\n";
         }

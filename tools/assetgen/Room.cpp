@@ -39,12 +39,9 @@ struct Opening {
 };
 
 const Opening kOpenings[] = {
-    {kWallMinX, -5.9f, -4.6f, 0.85f, 2.45f, false},
-    {kWallMinX, -0.9f, 0.5f, 0.85f, 2.45f, false},
-    {kWallMinX, 1.9f, 3.3f, 0.85f, 2.45f, false},
-    {kWallMaxX, 0.8f, 2.2f, 0.85f, 2.45f, false},
-    {kWallMaxZ, -1.2f, 1.2f, 0.7f, 2.5f, false},
-    {kWallMinZ, 0.3f, 1.22f, 0.0f, 2.05f, true},
+    {kWallMinX, -5.9f, -4.6f, 0.85f, 2.45f, false}, {kWallMinX, -0.9f, 0.5f, 0.85f, 2.45f, false},
+    {kWallMinX, 1.9f, 3.3f, 0.85f, 2.45f, false},   {kWallMaxX, 0.8f, 2.2f, 0.85f, 2.45f, false},
+    {kWallMaxZ, -1.2f, 1.2f, 0.7f, 2.5f, false},    {kWallMinZ, 0.3f, 1.22f, 0.0f, 2.05f, true},
 };
 constexpr size_t kDoorIndex = 5;
 
@@ -129,7 +126,8 @@ void addWall(MeshPart& part, WallId id, const Splits& splits) {
             const float ca = 0.5f * (as[i] + as[i + 1]), cb = 0.5f * (bs[j] + bs[j + 1]);
             bool inHole = false;
             for (const Opening& o : kOpenings) {
-                inHole = inHole || (o.wall == id && ca > o.a0 && ca < o.a1 && cb > o.b0 && cb < o.b1);
+                inHole =
+                    inHole || (o.wall == id && ca > o.a0 && ca < o.a1 && cb > o.b0 && cb < o.b1);
             }
             if (inHole) continue;
             const uint32_t v = first + j * row + i;
@@ -147,17 +145,17 @@ void addReveal(MeshPart& part, const Opening& o, const Splits& splits, float dep
     // Sill and head: normal up / down; jambs: normal along +/- the wall.
     if (!o.door) {
         const glm::vec3 sill = wallPoint(w, o.a0, o.b0);
-        addGridRect(part, sill, (o.a1 - o.a0) * w.along, back, fractions(alongLines, o.a0, o.a1), {}, kUp,
-                    uvFrame(kUp, w.along, tile));
+        addGridRect(part, sill, (o.a1 - o.a0) * w.along, back, fractions(alongLines, o.a0, o.a1),
+                    {}, kUp, uvFrame(kUp, w.along, tile));
     }
     const glm::vec3 head = wallPoint(w, o.a0, o.b1);
-    addGridRect(part, head, (o.a1 - o.a0) * w.along, back, fractions(alongLines, o.a0, o.a1), {}, -kUp,
-                uvFrame(-kUp, w.along, tile));
+    addGridRect(part, head, (o.a1 - o.a0) * w.along, back, fractions(alongLines, o.a0, o.a1), {},
+                -kUp, uvFrame(-kUp, w.along, tile));
     for (int side = 0; side < 2; ++side) {
         const float a = side == 0 ? o.a0 : o.a1;
         const glm::vec3 normal = side == 0 ? w.along : -w.along;
-        addGridRect(part, wallPoint(w, a, o.b0), (o.b1 - o.b0) * kUp, back, fractions(splits.ys, o.b0, o.b1), {},
-                    normal, uvFrame(normal, kUp, tile));
+        addGridRect(part, wallPoint(w, a, o.b0), (o.b1 - o.b0) * kUp, back,
+                    fractions(splits.ys, o.b0, o.b1), {}, normal, uvFrame(normal, kUp, tile));
     }
 }
 
@@ -182,16 +180,21 @@ void addWindow(MeshPart& trim, const Opening& o) {
     const Wall& w = kWalls[o.wall];
     const glm::vec2 tile(0.5f);
     // Casing on three sides, standing on the sill board.
-    addSweep(trim, wallPath(w, 0.0f, {{o.a1, o.b0}, {o.a1, o.b1}, {o.a0, o.b1}, {o.a0, o.b0}}, false),
+    addSweep(trim,
+             wallPath(w, 0.0f, {{o.a1, o.b0}, {o.a1, o.b1}, {o.a0, o.b1}, {o.a0, o.b0}}, false),
              kCasingProfile, tile, true);
     // Sill board (stool) proud of the wall below the opening.
     const glm::vec3 c0 = wallPoint(w, o.a0 - 0.10f, o.b0 - 0.035f);
     const glm::vec3 c1 = wallPoint(w, o.a1 + 0.10f, o.b0, -0.045f);
-    addAxisBox(trim, glm::min(c0, c1), glm::max(c0, c1), kAllFaces & ~faceAgainst(w), w.along, tile);
+    addAxisBox(trim, glm::min(c0, c1), glm::max(c0, c1), kAllFaces & ~faceAgainst(w), w.along,
+               tile);
     // Frame in the reveal, 6 cm faces, 7 cm deep, its back 17 cm into the wall.
     constexpr float kFrame = 0.06f, kFrameDepth = 0.07f, kFrameBack = 0.17f;
-    addSweep(trim, wallPath(w, kFrameBack, {{o.a0, o.b0}, {o.a0, o.b1}, {o.a1, o.b1}, {o.a1, o.b0}}, true),
-             {{kFrame, 0.0f, false}, {kFrame, kFrameDepth, false}, {0.0f, kFrameDepth, false}}, tile, false);
+    addSweep(
+        trim,
+        wallPath(w, kFrameBack, {{o.a0, o.b0}, {o.a0, o.b1}, {o.a1, o.b1}, {o.a1, o.b0}}, true),
+        {{kFrame, 0.0f, false}, {kFrame, kFrameDepth, false}, {0.0f, kFrameDepth, false}}, tile,
+        false);
     // Transom at three quarters of the height, mullion split around it.
     const float transom = o.b0 + (o.b1 - o.b0) * 0.72f;
     const float mid = 0.5f * (o.a0 + o.a1);
@@ -199,7 +202,8 @@ void addWindow(MeshPart& trim, const Opening& o) {
     auto bar = [&](float a0, float a1, float b0, float b1, const glm::vec3& grain) {
         const glm::vec3 p0 = wallPoint(w, a0, b0, kFrameBack);
         const glm::vec3 p1 = wallPoint(w, a1, b1, kFrameBack - kFrameDepth);
-        addAxisBox(trim, glm::min(p0, p1), glm::max(p0, p1), kAllFaces & ~facesAcross(grain), grain, tile);
+        addAxisBox(trim, glm::min(p0, p1), glm::max(p0, p1), kAllFaces & ~facesAcross(grain), grain,
+                   tile);
     };
     bar(o.a0 + kFrame, o.a1 - kFrame, transom - 0.03f, transom + 0.03f, w.along);
     bar(mid - 0.03f, mid + 0.03f, o.b0 + kFrame, transom - 0.03f, kUp);
@@ -213,11 +217,12 @@ void addDoor(ModelData& model, const Opening& o) {
     const glm::vec3 tangent = glm::cross(w.inward, kUp);
     const bool reversed = glm::dot(tangent, w.along) < 0.0f;
     std::vector<uint32_t> ids;
-    for (const glm::vec2& corner : {glm::vec2(o.a0, o.b0), glm::vec2(o.a1, o.b0), glm::vec2(o.a1, o.b1),
-                                    glm::vec2(o.a0, o.b1)}) {
+    for (const glm::vec2& corner : {glm::vec2(o.a0, o.b0), glm::vec2(o.a1, o.b0),
+                                    glm::vec2(o.a1, o.b1), glm::vec2(o.a0, o.b1)}) {
         const float across = (corner.x - o.a0) / (o.a1 - o.a0);
-        ids.push_back(addVertex(leaf, wallPoint(w, corner.x, corner.y, kDoorRecess), w.inward,
-                                glm::vec2(reversed ? 1.0f - across : across, (corner.y - o.b0) / (o.b1 - o.b0))));
+        ids.push_back(addVertex(
+            leaf, wallPoint(w, corner.x, corner.y, kDoorRecess), w.inward,
+            glm::vec2(reversed ? 1.0f - across : across, (corner.y - o.b0) / (o.b1 - o.b0))));
     }
     addQuad(leaf, ids[0], ids[1], ids[2], ids[3], w.inward);
 
@@ -235,7 +240,8 @@ void addDoor(ModelData& model, const Opening& o) {
     }
     rose.sharp.assign(rose.points.size(), false);
     rose.closed = true;
-    const std::vector<ProfilePoint> roseProfile = {{0.0f, 0.0f, false}, {0.0f, 0.006f, true}, {-0.004f, 0.010f, false}};
+    const std::vector<ProfilePoint> roseProfile = {
+        {0.0f, 0.0f, false}, {0.0f, 0.006f, true}, {-0.004f, 0.010f, false}};
     addSweep(handle, rose, roseProfile, glm::vec2(0.05f), false);
     const std::vector<glm::vec3> top = sweepRing(rose, -0.004f, 0.010f);
     addFlatPolygon(handle, top, w.inward, uvFrame(w.inward, w.along, glm::vec2(0.05f)));
@@ -259,26 +265,36 @@ bool generateRoom(const std::string& folder, std::string& error) {
                 glm::vec3(0.0f, 0.0f, kMaxZ - kMinZ), fractions(splits.xs, kMinX, kMaxX),
                 fractions(splits.zs, kMinZ, kMaxZ), kUp, floorFrame);
     const Opening& door = kOpenings[kDoorIndex];
-    addGridRect(floor, glm::vec3(door.a0, 0.0f, kMinZ - kDoorRecess), glm::vec3(door.a1 - door.a0, 0.0f, 0.0f),
-                glm::vec3(0.0f, 0.0f, kDoorRecess), fractions(splits.xs, door.a0, door.a1), {}, kUp, floorFrame);
+    addGridRect(floor, glm::vec3(door.a0, 0.0f, kMinZ - kDoorRecess),
+                glm::vec3(door.a1 - door.a0, 0.0f, 0.0f), glm::vec3(0.0f, 0.0f, kDoorRecess),
+                fractions(splits.xs, door.a0, door.a1), {}, kUp, floorFrame);
 
     MeshPart& walls = addPart(model, "walls", "room_plaster");
     for (WallId id : {kWallMinX, kWallMaxX, kWallMinZ, kWallMaxZ}) addWall(walls, id, splits);
-    for (const Opening& o : kOpenings) addReveal(walls, o, splits, o.door ? kDoorRecess : kWallThickness);
+    for (const Opening& o : kOpenings)
+        addReveal(walls, o, splits, o.door ? kDoorRecess : kWallThickness);
 
     MeshPart& ceiling = addPart(model, "ceiling", "room_plaster");
     addGridRect(ceiling, glm::vec3(kMinX, kCeiling, kMinZ), glm::vec3(kMaxX - kMinX, 0.0f, 0.0f),
                 glm::vec3(0.0f, 0.0f, kMaxZ - kMinZ), fractions(splits.xs, kMinX, kMaxX),
-                fractions(splits.zs, kMinZ, kMaxZ), -kUp, uvFrame(-kUp, glm::vec3(1.0f, 0.0f, 0.0f), glm::vec2(1.0f)));
+                fractions(splits.zs, kMinZ, kMaxZ), -kUp,
+                uvFrame(-kUp, glm::vec3(1.0f, 0.0f, 0.0f), glm::vec2(1.0f)));
 
     MeshPart& trim = addPart(model, "trim", "room_trim");
     // Skirting runs round the room from one side of the door casing to the other.
     SweepPath skirting;
-    skirting.points = {{door.a0 - kCasingWidth, kMinZ}, {kMinX, kMinZ}, {kMinX, kMaxZ},
-                       {kMaxX, kMaxZ},                  {kMaxX, kMinZ}, {door.a1 + kCasingWidth, kMinZ}};
+    skirting.points = {{door.a0 - kCasingWidth, kMinZ},
+                       {kMinX, kMinZ},
+                       {kMinX, kMaxZ},
+                       {kMaxX, kMaxZ},
+                       {kMaxX, kMinZ},
+                       {door.a1 + kCasingWidth, kMinZ}};
     skirting.sharp.assign(skirting.points.size(), true);
     addSweep(trim, skirting,
-             {{0.018f, 0.0f, false}, {0.018f, 0.105f, false}, {0.012f, 0.118f, true}, {0.0f, 0.122f, false}},
+             {{0.018f, 0.0f, false},
+              {0.018f, 0.105f, false},
+              {0.012f, 0.118f, true},
+              {0.0f, 0.122f, false}},
              glm::vec2(0.5f), true);
     // Cove cornice all round under the ceiling; heights count down from the ceiling.
     SweepPath cornice;
@@ -290,15 +306,18 @@ bool generateRoom(const std::string& folder, std::string& error) {
     std::vector<ProfilePoint> coveProfile = {{0.125f, 0.0f, false}, {0.125f, 0.014f, false}};
     for (int i = 0; i <= 8; ++i) {
         const float phi = -1.5707963f - 1.5707963f * i / 8.0f;
-        coveProfile.push_back({0.11f + 0.11f * std::cos(phi), 0.124f + 0.11f * std::sin(phi), i > 0 && i < 8});
+        coveProfile.push_back(
+            {0.11f + 0.11f * std::cos(phi), 0.124f + 0.11f * std::sin(phi), i > 0 && i < 8});
     }
     addSweep(trim, cornice, coveProfile, glm::vec2(0.5f), false);
     for (const Opening& o : kOpenings) {
         if (!o.door) addWindow(trim, o);
     }
-    addSweep(trim,
-             wallPath(kWalls[door.wall], 0.0f, {{door.a1, 0.0f}, {door.a1, door.b1}, {door.a0, door.b1}, {door.a0, 0.0f}}, false),
-             kCasingProfile, glm::vec2(0.5f), true);
+    addSweep(
+        trim,
+        wallPath(kWalls[door.wall], 0.0f,
+                 {{door.a1, 0.0f}, {door.a1, door.b1}, {door.a0, door.b1}, {door.a0, 0.0f}}, false),
+        kCasingProfile, glm::vec2(0.5f), true);
     addDoor(model, door);
 
     bool ok = true;

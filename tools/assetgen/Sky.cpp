@@ -42,7 +42,8 @@ glm::vec3 skyColor(const glm::vec3& d) {
     const float elevation = d.y;
     const float mu = std::max(0.0f, glm::dot(d, kSun));
     glm::vec3 sky = mix(kHorizon, kZenith, std::pow(std::clamp(elevation, 0.0f, 1.0f), 0.45f));
-    sky += glm::vec3(1.0f, 0.86f, 0.62f) * (0.22f * std::pow(mu, 6.0f) + 0.45f * std::pow(mu, 90.0f));
+    sky +=
+        glm::vec3(1.0f, 0.86f, 0.62f) * (0.22f * std::pow(mu, 6.0f) + 0.45f * std::pow(mu, 90.0f));
     sky = mix(sky, glm::vec3(1.0f, 0.98f, 0.92f), smoothstep(0.99991f, 0.99996f, mu));
 
     if (elevation > 0.0f) {
@@ -53,7 +54,8 @@ glm::vec3 skyColor(const glm::vec3& d) {
         const float cover = smoothstep(0.50f, 0.68f, body) * smoothstep(0.0f, 0.10f, elevation);
         const float shade = noise(px * 1.7f + 3.1f, pz * 1.7f - 1.3f, 3, 902u);
         const glm::vec3 lit(0.98f, 0.97f, 0.95f), shadow(0.62f, 0.66f, 0.74f);
-        glm::vec3 cloud = mix(shadow, lit, std::clamp(0.35f + 0.6f * shade + 0.3f * mu, 0.0f, 1.0f));
+        glm::vec3 cloud =
+            mix(shadow, lit, std::clamp(0.35f + 0.6f * shade + 0.3f * mu, 0.0f, 1.0f));
         cloud = mix(cloud, kHorizon, smoothstep(0.25f, 0.0f, elevation) * 0.5f);
         sky = mix(sky, cloud, cover);
     }
@@ -79,7 +81,8 @@ glm::vec3 skyColor(const glm::vec3& d) {
         const float gx = d.x / depth * 0.8f, gz = d.z / depth * 0.8f;
         const float patch = noise(gx, gz, 3, 921u);
         const float grass = noise(gx * 9.0f, gz * 9.0f, 3, 922u);
-        glm::vec3 field = mix(glm::vec3(0.30f, 0.42f, 0.20f), glm::vec3(0.55f, 0.56f, 0.30f), smoothstep(0.45f, 0.7f, patch));
+        glm::vec3 field = mix(glm::vec3(0.30f, 0.42f, 0.20f), glm::vec3(0.55f, 0.56f, 0.30f),
+                              smoothstep(0.45f, 0.7f, patch));
         field *= 0.85f + 0.3f * grass;
         const float haze = std::exp(-depth * 9.0f);
         const glm::vec3 ground = mix(field, mix(nearColor, farColor, 0.5f), haze);
@@ -93,19 +96,20 @@ glm::vec3 faceDirection(int face, int column, int row) {
     const float sc = 2.0f * (column + 0.5f) / kFaceSize - 1.0f;
     const float tc = 2.0f * (row + 0.5f) / kFaceSize - 1.0f;
     switch (face) {
-    case 0: return glm::vec3(1.0f, -tc, -sc);
-    case 1: return glm::vec3(-1.0f, -tc, sc);
-    case 2: return glm::vec3(sc, 1.0f, tc);
-    case 3: return glm::vec3(sc, -1.0f, -tc);
-    case 4: return glm::vec3(sc, -tc, 1.0f);
-    default: return glm::vec3(-sc, -tc, -1.0f);
+        case 0: return glm::vec3(1.0f, -tc, -sc);
+        case 1: return glm::vec3(-1.0f, -tc, sc);
+        case 2: return glm::vec3(sc, 1.0f, tc);
+        case 3: return glm::vec3(sc, -1.0f, -tc);
+        case 4: return glm::vec3(sc, -tc, 1.0f);
+        default: return glm::vec3(-sc, -tc, -1.0f);
     }
 }
 
 }  // namespace
 
 bool generateSky(const std::string& folder, std::string& error) {
-    const char* const files[6] = {"right.jpg", "left.jpg", "top.jpg", "bottom.jpg", "back.jpg", "front.jpg"};
+    const char* const files[6] = {"right.jpg",  "left.jpg", "top.jpg",
+                                  "bottom.jpg", "back.jpg", "front.jpg"};
     for (int face = 0; face < 6; ++face) {
         Image image = makeImage(kFaceSize, kFaceSize, 3);
         // Rows are shared out round-robin; each texel is written by one thread only.
@@ -113,9 +117,11 @@ bool generateSky(const std::string& folder, std::string& error) {
         std::vector<std::thread> workers;
         for (unsigned w = 0; w < threads; ++w) {
             workers.emplace_back([&image, face, w, threads] {
-                for (int row = static_cast<int>(w); row < kFaceSize; row += static_cast<int>(threads)) {
+                for (int row = static_cast<int>(w); row < kFaceSize;
+                     row += static_cast<int>(threads)) {
                     for (int column = 0; column < kFaceSize; ++column) {
-                        setColor(image, column, row, skyColor(glm::normalize(faceDirection(face, column, row))));
+                        setColor(image, column, row,
+                                 skyColor(glm::normalize(faceDirection(face, column, row))));
                     }
                 }
             });

@@ -15,8 +15,8 @@ constexpr const char* kRealSet = ".";
 inline std::string setLabel(const std::string& set) { return set == kRealSet ? "real" : set; }
 
 struct MeasureRequest {
-    int frames = 0;              // tour frames over the whole benchmark
-    int run = 0;                 // this process's share: frames run, run + runs, ...
+    int frames = 0;  // tour frames over the whole benchmark
+    int run = 0;     // this process's share: frames run, run + runs, ...
     int runs = 1;
     std::vector<std::string> sets;  // shader-set folders; the first is the real set
 };

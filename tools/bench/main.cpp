@@ -210,8 +210,10 @@ void printReport(const Figures& f, int frames, int runs, std::ostream& out) {
     out << "vantorrick-bench: " << frames << " tour frames in " << runs
         << " processes; each frame drawn by every set in turn (";
     for (size_t i = 0; i < f.sets.size(); ++i) out << (i ? ", " : "") << setLabel(f.sets[i]);
-    out << ")\n" << std::setprecision(2) << "load average (1 min): " << f.loads.front()
-        << " before, " << f.loads.back() << " after\n" << std::setprecision(1);
+    out << ")\n"
+        << std::setprecision(2) << "load average (1 min): " << f.loads.front() << " before, "
+        << f.loads.back() << " after\n"
+        << std::setprecision(1);
 
     out << "start-up to first presented frame: " << median(f.startupMs) << " ms (median of";
     for (double ms : f.startupMs) out << " " << ms;
@@ -233,7 +235,8 @@ void printReport(const Figures& f, int frames, int runs, std::ostream& out) {
         out << std::left << std::setw(11) << "pass" << std::right;
         const std::string heads[] = {"real", "p95", "cpu", f.sets[i].substr(0, 8), "cpu", "ratio"};
         for (const std::string& head : heads) out << std::setw(9) << head;
-        out << std::setw(11) << "cpu ratio" << "\n";
+        out << std::setw(11) << "cpu ratio"
+            << "\n";
         for (const std::string& pass : real.passOrder) {
             const PassSamples& mine = real.passes.at(pass);
             const PassSamples& theirs = other.passes.at(pass);
@@ -272,8 +275,8 @@ void writeJson(const Figures& f, int frames, int runs, const std::string& path) 
         separator = ", ";
     }
     out << "}, \"peakRssFirstFrameMb\": " << f.rssFirstFrameMb << ", \"peakRssMb\": " << f.rssMb
-        << ", \"readbackMs\": " << median(f.readbackMs) << ", \"presentMs\": "
-        << median(f.presentMs) << ", \"sets\": {";
+        << ", \"readbackMs\": " << median(f.readbackMs)
+        << ", \"presentMs\": " << median(f.presentMs) << ", \"sets\": {";
     separator = "";
     for (const std::string& set : f.sets) {
         const SetFigures& figures = f.bySet.at(set);

@@ -1,6 +1,6 @@
 // vantorrick-capture: renders the demo's real frame at chosen times of the camera tour and writes
-// them as PNG (or, with ffmpeg installed, a stretch of the tour as a video). Run it from the runtime
-// folder, like the demo; without a display it runs itself on Xvfb.
+// them as PNG (or, with ffmpeg installed, a stretch of the tour as a video). Run it from the
+// runtime folder, like the demo; without a display it runs itself on Xvfb.
 //
 //   vantorrick-capture --out DIR T...                  DIR/tour-<T>.png for each tour time T (s)
 //   vantorrick-capture --video FILE.mp4 --fps N [--from S] [--seconds D]
@@ -180,7 +180,8 @@ int main(int argc, char** argv) {
     if (!openWindow(demo, false)) return 1;
     loadDemo(demo);
     renderWarmUpFrame(demo);
-    const int status = options.videoFile.empty() ? writeStills(demo, options) : writeVideo(demo, options);
+    const int status =
+        options.videoFile.empty() ? writeStills(demo, options) : writeVideo(demo, options);
     glfwTerminate();
     return status;
 }

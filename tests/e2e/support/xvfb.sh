@@ -34,8 +34,14 @@ hold_key() {
 # Waits up to $1 seconds for the demo to end; prints its exit status.
 wait_demo() {
   local limit=$1 waited=0
-  while kill -0 "$demoPid" 2>/dev/null && [ "$waited" -lt "$limit" ]; do sleep 1; waited=$((waited + 1)); done
-  if kill -0 "$demoPid" 2>/dev/null; then kill -9 "$demoPid"; fail "the demo did not end within ${limit}s"; fi
+  while kill -0 "$demoPid" 2>/dev/null && [ "$waited" -lt "$limit" ]; do
+    sleep 1
+    waited=$((waited + 1))
+  done
+  if kill -0 "$demoPid" 2>/dev/null; then
+    kill -9 "$demoPid"
+    fail "the demo did not end within ${limit}s"
+  fi
   wait "$demoPid"
 }
 
