@@ -16,6 +16,7 @@
 
 #include "Camera.h"
 #include "FrameState.h"
+#include "LitScenePass.h"
 #include "TextureUnits.h"
 #include "Textures.h"
 
@@ -109,17 +110,7 @@ void renderCaptureFace(const Shader& litShader, const ModelList& sceneObjects,
                        const glm::mat4& projection, const Shader& skyboxShader,
                        const Skybox& skybox, const glm::vec3& eye) {
     // "useNormalMapping" is left as the lit scene pass set it last.
-    activate(litShader);
-    setUniformMat4(litShader, "projection", projection);
-    setUniformMat4(litShader, "view", view);
-    setUniformVec3(litShader, "lightPos", targets.lightPos);
-    setUniformVec3(litShader, "viewPos", eye);
-    setUniformVec3(litShader, "lightColor", targets.lightColor);
-    setUniformFloat(litShader, "farPlane", targets.farPlane);
-    setUniformInt(litShader, "encodeForProbe", 1);
-    glActiveTexture(textureUnit(kShadowCubeUnit));
-    glBindTexture(GL_TEXTURE_CUBE_MAP, targets.depthCubemap);
-    setUniformInt(litShader, "depthMap", kShadowCubeUnit);
+    applyLighting(litShader, view, projection, targets, eye, true);
     drawModels(litShader, sceneObjects);
 
     // The full view, translation included: the sky cube is so large that the few units between

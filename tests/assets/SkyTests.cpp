@@ -1,5 +1,7 @@
 // The six sky faces: square three-channel 1024 images whose texels along every shared edge match
 // the texels across the edge on the neighbouring face, as OpenGL's cube-map orientation pairs them.
+#include "GlFixtures.h"
+
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -30,18 +32,6 @@ Face loadFace(const char* file) {
     }
     stbi_image_free(data);
     return face;
-}
-
-// OpenGL's face directions for coordinates sc, tc in [-1, 1], tc growing down the image.
-glm::vec3 direction(int face, float sc, float tc) {
-    switch (face) {
-        case 0: return {1.0f, -tc, -sc};
-        case 1: return {-1.0f, -tc, sc};
-        case 2: return {sc, 1.0f, tc};
-        case 3: return {sc, -1.0f, -tc};
-        case 4: return {sc, -tc, 1.0f};
-        default: return {-sc, -tc, -1.0f};
-    }
 }
 
 // The face and texel that OpenGL samples for a direction.
@@ -120,7 +110,7 @@ TEST(SkyFaces, MeetWithoutSeams) {
                 const float sc = -1.0f + (column + 0.5f + stepColumn) * texel;
                 const float tc = -1.0f + (row + 0.5f + stepRow) * texel;
                 int nf, nc, nr;
-                lookup(direction(f, sc, tc), nf, nc, nr);
+                lookup(cubeFaceDirection(f, sc, tc), nf, nc, nr);
                 ASSERT_NE(nf, f);
                 across += difference(faces[f], column, row, faces[nf], nc, nr);
                 inward +=

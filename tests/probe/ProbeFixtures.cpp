@@ -27,16 +27,7 @@ glm::vec3 probeEncoded(const glm::vec3& light) {
 }
 
 glm::vec3 faceDirection(int face, float s, float t) {
-    const float sc = 2.0f * s - 1.0f;
-    const float tc = 2.0f * t - 1.0f;
-    switch (face) {
-        case 0: return {1.0f, -tc, -sc};
-        case 1: return {-1.0f, -tc, sc};
-        case 2: return {sc, 1.0f, tc};
-        case 3: return {sc, -1.0f, -tc};
-        case 4: return {sc, -tc, 1.0f};
-        default: return {-sc, -tc, -1.0f};
-    }
+    return cubeFaceDirection(face, 2.0f * s - 1.0f, 2.0f * t - 1.0f);
 }
 
 GLuint makeDirectionCubemap(int faceSize) {

@@ -60,6 +60,17 @@ GLuint primitivesGenerated(const std::function<void()>& drawing) {
     return generated;
 }
 
+glm::vec3 cubeFaceDirection(int face, float sc, float tc) {
+    switch (face) {
+        case 0: return {1.0f, -tc, -sc};
+        case 1: return {-1.0f, -tc, sc};
+        case 2: return {sc, 1.0f, tc};
+        case 3: return {sc, -1.0f, -tc};
+        case 4: return {sc, -tc, 1.0f};
+        default: return {-sc, -tc, -1.0f};
+    }
+}
+
 SmallTarget makeSmallTarget(int width, int height, GLint internalFormat, int colorCount) {
     SmallTarget target;
     target.width = width;

@@ -27,6 +27,10 @@ GLint textureLevelInt(GLenum target, GLint level, GLenum name);
 // How many primitives the GL generated while drawing ran.
 GLuint primitivesGenerated(const std::function<void()>& drawing);
 
+// The direction that face (0..5 for +X..-Z) of a cube map shows at face coordinates sc, tc in
+// [-1, 1], tc growing down the image, as GL defines the faces.
+glm::vec3 cubeFaceDirection(int face, float sc, float tc);
+
 // A framebuffer with colorCount (1 or 2) nearest-filtered color textures of internalFormat and a
 // depth buffer, every color attachment drawn to; left bound, with the viewport set to it.
 struct SmallTarget {
