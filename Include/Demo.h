@@ -11,6 +11,7 @@
 #include <functional>
 
 struct GLFWwindow;
+struct DemoOptions;
 
 struct Demo {
     GLFWwindow* window = nullptr;
@@ -46,8 +47,9 @@ void loadDemo(Demo& demo, const PassHook& afterStep = nullptr);
 void renderFrame(Demo& demo, const PassHook& afterPass = nullptr);
 // Frame steps 21 and 22: swap, swap interval 0, event polling; true when the window should close.
 bool presentFrame(Demo& demo);
-// The whole program: start-up, the frame loop, shutdown. Returns the exit status.
-int runDemo();
+// The whole program: start-up, the frame loop, shutdown. Returns the exit status. Without
+// options (DemoOptions{}) it is the demo as specified; the options only change its start and end.
+int runDemo(const DemoOptions& options);
 
 // The FPS count of frame step 1, on clock time t.
 void countFrame(Demo& demo, double t);

@@ -34,7 +34,6 @@ constexpr float kMainNear = 0.1f;
 constexpr float kMainFar = 100.0f;
 constexpr float kLightSwing = 2.5f;
 constexpr float kLightCubeScale = 0.1f;
-constexpr float kExposure = 1.0f;
 
 // Red and green cycle within 0.5 to 1.0 over about 31 seconds; blue stays at 0.5.
 glm::vec3 animatedLightColor(double t) {
@@ -124,7 +123,7 @@ void renderFrame(Demo& demo, const PassHook& afterPass) {
     // Bound again: the blur leaves its last ping-pong target bound, and the composite draws into
     // whatever is bound (clearing it with the capture's white first).
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    composeBloom(programs.BloomShader, demo.targets, horizontal, kExposure);
+    composeBloom(programs.BloomShader, demo.targets, horizontal, kCompositeExposure);
     passDone(afterPass, "composite");
 }
 

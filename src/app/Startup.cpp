@@ -6,7 +6,7 @@
 #include "CameraPath.h"
 #include "Demo.h"
 #include "FrameState.h"
-#include "TextureUnits.h"
+#include "Inspector.h"
 
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
@@ -109,15 +109,23 @@ void setSamplerUnits(const Programs& programs) {
     }
 }
 
-int runDemo() {
+int runDemo(const DemoOptions& options) {
     Demo demo;
     if (!openWindow(demo)) return -1;
     loadDemo(demo);
+    startAsAsked(options);
+    Inspector inspector = startInspector(options);
+    const PassHook inspect = inspectorHook(inspector, demo);
+    long frames = 0;
     if (!glfwWindowShouldClose(demo.window)) {
         do {
-            renderFrame(demo);
-        } while (!presentFrame(demo));
+            readInspectorKeys(inspector, demo);
+            beginInspectedFrame(inspector);
+            renderFrame(demo, inspect);
+            ++frames;
+        } while (!presentFrame(demo) && frames != options.frameLimit);
     }
+    closeInspector(inspector);
     glfwTerminate();
     return 0;
 }

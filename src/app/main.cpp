@@ -1,5 +1,17 @@
 // Vantorrick: a furnished room lit by a moving point light, with omnidirectional shadows, a live
 // environment probe, a mirror and glass figure, sky, bloom and tone mapping.
 #include "Demo.h"
+#include "Options.h"
 
-int main() { return runDemo(); }
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!line.run) {
+        (line.toStandardError ? std::cerr : std::cout) << line.output << std::flush;
+        return line.exitStatus;
+    }
+    return runDemo(line.options);
+}

@@ -83,3 +83,8 @@ void renderQuad() {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(0);
 }
+
+GLuint lastBlurTexture(const PointLightTargets& targets) {
+    // The steps alternate from ping-pong target 1, so an even count ends on target 0.
+    return targets.pingpongColorBuffers[kBlurSteps % 2 == 0 ? 0 : 1];
+}

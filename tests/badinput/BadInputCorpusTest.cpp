@@ -8,6 +8,7 @@
 #include "Controls.h"
 #include "Demo.h"
 #include "Fixtures.h"
+#include "Options.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -565,7 +566,7 @@ DemoRun runDemoInChild() {
         close(pipeEnds[0]);
         close(pipeEnds[1]);
         keyState = escapeAfterFrames;
-        const int status = runDemo();
+        const int status = runDemo(DemoOptions{});
         std::cout.flush();
         _exit(status == 0 && escapeQueries < kEscapeFrame ? kTooFewFrames : status);
     }

@@ -4,7 +4,10 @@
 //
 //   vantorrick-capture --out DIR T...                  DIR/tour-<T>.png for each tour time T (s)
 //   vantorrick-capture --video FILE.mp4 --fps N [--from S] [--seconds D]
+// Either form takes --overlay (the statistics overlay over the frame) and --view NAME (one of the
+// demo's views of its targets), as the demo does.
 #include "Demo.h"
+#include "Inspector.h"
 #include "TourCapture.h"
 #include "Xvfb.h"
 
@@ -28,11 +31,17 @@ extern char** environ;
 namespace {
 
 constexpr double kLongestTourTime = 86400.0;
+// Frames drawn with the overlay at a still's tour time before the one kept, so that its frame
+// rate, graph and pass times have something to show.
+constexpr int kOverlayWarmUpFrames = 4;
 
 const char* kUsage =
-    "usage: vantorrick-capture --out DIR T...\n"
-    "       vantorrick-capture --video FILE.mp4 --fps N [--from S] [--seconds D]\n"
-    "Renders the demo's frame at tour times T (seconds, 0 to 86400) from the runtime folder.\n";
+    "usage: vantorrick-capture [--overlay] [--view NAME] --out DIR T...\n"
+    "       vantorrick-capture [--overlay] [--view NAME] --video FILE.mp4 --fps N [--from S]\n"
+    "                          [--seconds D]\n"
+    "Renders the demo's frame at tour times T (seconds, 0 to 86400) from the runtime folder.\n"
+    "--overlay draws the statistics overlay; --view NAME shows final, hdr, bright, blur, shadow\n"
+    "or probe. Stills are written as DIR/tour-<T>.png.\n";
 
 struct Options {
     std::string outDir;
@@ -41,6 +50,8 @@ struct Options {
     double fps = 0.0;
     double from = 0.0;
     double seconds = 10.0;
+    bool overlay = false;
+    View view = View::Final;
 };
 
 bool parseTime(const std::string& text, double& value) {
@@ -80,6 +91,15 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             if (!number(options.from)) return false;
         } else if (arg == "--seconds") {
             if (!number(options.seconds)) return false;
+        } else if (arg == "--overlay") {
+            options.overlay = true;
+        } else if (arg == "--view") {
+            std::string name;
+            if (!value(name)) return false;
+            if (!viewFromName(name, options.view)) {
+                error = "no view named " + name + " (final, hdr, bright, blur, shadow, probe)";
+                return false;
+            }
         } else if (arg == "-h" || arg == "--help") {
             error = "";
             return false;
@@ -104,11 +124,19 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
     return true;
 }
 
-int writeStills(Demo& demo, const Options& options) {
+int writeStills(Demo& demo, Inspector& inspector, const Options& options) {
     std::error_code error;
     std::filesystem::create_directories(options.outDir, error);
+    const PassHook inspect = inspectorHook(inspector, demo);
     for (const std::string& text : options.times) {
-        const FrameImage image = renderTourFrame(demo, std::strtod(text.c_str(), nullptr));
+        const double tourTime = std::strtod(text.c_str(), nullptr);
+        for (int i = 0; inspector.overlayShown && i < kOverlayWarmUpFrames; ++i) {
+            beginInspectedFrame(inspector);
+            renderTourFrame(demo, tourTime, inspect);
+            presentFrame(demo);
+        }
+        beginInspectedFrame(inspector);
+        const FrameImage image = renderTourFrame(demo, tourTime, inspect);
         presentFrame(demo);
         const std::string path = options.outDir + "/tour-" + text + ".png";
         if (!writePng(path, image)) {
@@ -121,7 +149,7 @@ int writeStills(Demo& demo, const Options& options) {
 }
 
 // Frames follow one another as in the running demo, each one 1/fps of a second later.
-int writeVideo(Demo& demo, const Options& options) {
+int writeVideo(Demo& demo, Inspector& inspector, const Options& options) {
     int toEncoder[2];
     if (pipe(toEncoder) != 0) return 1;
     posix_spawn_file_actions_t actions;
@@ -146,9 +174,11 @@ int writeVideo(Demo& demo, const Options& options) {
     FILE* stream = fdopen(toEncoder[1], "wb");
     const int frames = static_cast<int>(std::lround(options.seconds * options.fps));
     poseAtTourTime(options.from);
+    const PassHook inspect = inspectorHook(inspector, demo);
     for (int i = 0; i < frames; ++i) {
         glfwSetTime(options.from + i / options.fps);
-        renderFrame(demo);
+        beginInspectedFrame(inspector);
+        renderFrame(demo, inspect);
         const FrameImage image = readWindowImage(1280, 960);
         presentFrame(demo);
         if (std::fwrite(image.rgb.data(), 1, image.rgb.size(), stream) != image.rgb.size()) break;
@@ -180,8 +210,13 @@ int main(int argc, char** argv) {
     if (!openWindow(demo, false)) return 1;
     loadDemo(demo);
     renderWarmUpFrame(demo);
-    const int status =
-        options.videoFile.empty() ? writeStills(demo, options) : writeVideo(demo, options);
+    DemoOptions shown;
+    shown.overlayShown = options.overlay;
+    shown.view = options.view;
+    Inspector inspector = startInspector(shown);
+    const int status = options.videoFile.empty() ? writeStills(demo, inspector, options)
+                                                 : writeVideo(demo, inspector, options);
+    closeInspector(inspector);
     glfwTerminate();
     return status;
 }

@@ -1,0 +1,38 @@
+// Looking inside a frame while the demo runs: F1 shows the statistics overlay, F2 and Shift+F2
+// step through the views of the frame's targets, F5 rebuilds the eight programs from their
+// files, F12 saves the window's image. None of these keys is one the keyboard controls read, and
+// with none pressed (and no option given) the frame, its pictures and the console are untouched.
+#pragma once
+
+#include "DebugView.h"
+#include "Demo.h"
+#include "Options.h"
+#include "Overlay.h"
+
+#include <string>
+
+struct Inspector {
+    bool overlayShown = false;
+    View view = View::Final;
+    bool screenshotWanted = false;
+    std::string screenshotFolder;
+    // Each key acts once per press, however many frames it is held.
+    bool overlayKeyHeld = false;
+    bool viewKeyHeld = false;
+    bool reloadKeyHeld = false;
+    bool screenshotKeyHeld = false;
+    DebugView debugView;
+    Overlay overlay;
+};
+
+// The overlay and view the options ask for; screenshots go to kScreenshotFolder.
+Inspector startInspector(const DemoOptions& options);
+// Polls F1, F2 (with either Shift), F5 and F12 through the keyboard's key-state query, once per
+// frame before it; F5 rebuilds the programs at once.
+void readInspectorKeys(Inspector& inspector, Demo& demo);
+// Opens the timing of the frame's passes while the overlay is shown.
+void beginInspectedFrame(Inspector& inspector);
+// The frame's pass hook: times the passes while the overlay is shown; after the composite draws
+// the view, then the overlay, then saves a screenshot if one was asked for.
+PassHook inspectorHook(Inspector& inspector, const Demo& demo);
+void closeInspector(Inspector& inspector);

@@ -1,0 +1,65 @@
+// The statistics overlay (F1): frame rate and a rolling graph of frame times, milliseconds per
+// pass, the tour, camera, light and figure, and the current view. Dear ImGui draws it last, over
+// the frame, in the window's framebuffer; it is display only, so the demo keeps its disabled
+// cursor and its own window callbacks, and ImGui gets none of them.
+#pragma once
+
+#include "DebugView.h"
+
+#include <glad/gl.h>
+
+#include <vector>
+
+struct Demo;
+struct ImGuiContext;
+
+constexpr int kPassCount = 8;
+// The frame's passes in the order the frame runs them, by the names its pass hook reports.
+extern const char* const kPassNames[kPassCount];
+
+// Timer queries are read this many frames after they were issued, when they are long done.
+constexpr int kQueryLag = 3;
+
+// Per-pass times of the frame. GPU timer queries where the driver's are trustworthy; otherwise
+// (Mesa's llvmpipe under-reports them) each pass is bracketed by glFinish and timed on the wall
+// clock, which stalls the pipeline and so is done only while the overlay is shown.
+struct PassTimes {
+    bool finishBrackets = true;
+    double ms[kPassCount] = {};
+    bool measured = false;
+    int nextPass = 0;
+    double passStart = 0.0;  // seconds, wall clock
+    GLuint queries[kQueryLag][kPassCount] = {};
+    bool issued[kQueryLag] = {};
+    int frame = 0;
+};
+
+struct OverlayRect {
+    int x = 0;  // window pixels from the left
+    int y = 0;  // window pixels from the top
+    int width = 0;
+    int height = 0;
+};
+
+struct Overlay {
+    ImGuiContext* context = nullptr;  // made on the first draw
+    PassTimes times;
+    // Wall-clock times between consecutive draws, for the frame rate and the rolling graph.
+    double lastDrawAt = 0.0;  // seconds; 0 when the previous frame drew no overlay
+    std::vector<double> frameAt;
+    std::vector<float> frameMs;
+    OverlayRect rect;  // where the last draw put the statistics panel
+};
+
+// At the start of a frame: opens the timing of its first pass.
+void beginPassTimes(PassTimes& times);
+// From the frame's pass hook: closes the timing of the pass just done and opens the next.
+void passTimed(PassTimes& times, const char* pass);
+
+// Draws the overlay over the bound (window's) framebuffer and undoes every GL state change it
+// makes. Face labels are drawn on the cross when view unfolds a cube.
+void drawOverlay(Overlay& overlay, const Demo& demo, View view);
+// Called when the overlay is shown again: the time it was hidden is no frame time.
+void restartFrameTimes(Overlay& overlay);
+// Ends ImGui and its GL objects; the overlay can be drawn again afterwards.
+void closeOverlay(Overlay& overlay);

@@ -1,0 +1,19 @@
+// F12: the window's image as a PNG in a screenshots folder, named with the date and time.
+#pragma once
+
+#include "TourCapture.h"
+
+#include <ctime>
+#include <string>
+
+// Where the demo puts screenshots: beside its runtime folder (its working directory), so a
+// rebuild of the runtime folder keeps them.
+extern const char* const kScreenshotFolder;
+
+// "vantorrick-YYYY-MM-DD-HHMMSS" in local time.
+std::string screenshotStem(std::time_t when);
+
+// Writes image into folder (made when missing) as <stem>.png, or <stem>-2.png and so on when
+// that name is taken. Prints "Screenshot saved: <path>" with the absolute path and returns it;
+// on failure prints one line saying why and returns an empty text.
+std::string saveScreenshot(const FrameImage& image, const std::string& folder, std::time_t when);

@@ -1,0 +1,105 @@
+// The command line, read in one pure function so that its every answer can be checked by a table.
+// A mistake ends the program with status 2 before any window opens: a script that asked for
+// something the demo cannot do learns it at once, not after a minute of frames.
+#include "Options.h"
+
+#include "Camera.h"
+#include "CameraPath.h"
+#include "FrameState.h"
+#include "TourCapture.h"
+
+#include <GLFW/glfw3.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+const char* const kDemoUsage =
+    "usage: vantorrick [--free] [--start SECONDS] [--frames N] [--overlay] [--view NAME]\n"
+    "  --free           start in free flight (the tour off, as after Q)\n"
+    "  --start SECONDS  start the tour at that time (0 to 86400)\n"
+    "  --frames N       end with status 0 after N frames\n"
+    "  --overlay        start with the overlay shown (F1)\n"
+    "  --view NAME      start in a view (F2): final, hdr, bright, blur, shadow or probe\n"
+    "  --help           print this and end\n"
+    "Without options the demo plays its tour until Escape.\n";
+
+namespace {
+
+constexpr double kLongestStart = 86400.0;
+constexpr long kMostFrames = 1000000000L;
+
+CommandLine mistake(const std::string& reason) {
+    CommandLine line;
+    line.run = false;
+    line.exitStatus = 2;
+    line.toStandardError = true;
+    line.output = "vantorrick: " + reason + "\n" + kDemoUsage;
+    return line;
+}
+
+bool parseSeconds(const std::string& text, double& value) {
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && errno == 0 && std::isfinite(value) && value >= 0.0 &&
+           value <= kLongestStart;
+}
+
+bool parseCount(const std::string& text, long& value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtol(text.c_str(), &end, 10);
+    return errno == 0 && value >= 1 && value <= kMostFrames;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    DemoOptions& options = line.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool takesValue = arg == "--start" || arg == "--frames" || arg == "--view";
+        if (takesValue && i + 1 == args.size()) return mistake(arg + " needs a value");
+        const std::string value = takesValue ? args[++i] : "";
+
+        if (arg == "--help" || arg == "-h") {
+            CommandLine help;
+            help.run = false;
+            help.output = kDemoUsage;
+            return help;
+        } else if (arg == "--free") {
+            options.freeFlight = true;
+        } else if (arg == "--overlay") {
+            options.overlayShown = true;
+        } else if (arg == "--start") {
+            if (!parseSeconds(value, options.startTime))
+                return mistake("--start takes seconds from 0 to 86400, not \"" + value + "\"");
+            options.startGiven = true;
+        } else if (arg == "--frames") {
+            if (!parseCount(value, options.frameLimit))
+                return mistake("--frames takes a whole number from 1 to 1000000000, not \"" +
+                               value + "\"");
+        } else if (arg == "--view") {
+            if (!viewFromName(value, options.view))
+                return mistake("--view takes final, hdr, bright, blur, shadow or probe, not \"" +
+                               value + "\"");
+        } else {
+            return mistake("unknown option \"" + arg + "\"");
+        }
+    }
+    return line;
+}
+
+void startAsAsked(const DemoOptions& options) {
+    if (!options.startGiven && !options.freeFlight) return;
+    poseAtTourTime(options.startTime);
+    frameState.fpsWindowStart = glfwGetTime();
+    if (!options.freeFlight) return;
+    // A step of no length poses the camera where the tour is; from time 0 nothing has posed it yet.
+    frameState.frameTime = 0.0f;
+    updatePath(camera);
+    frameState.playCameraPath = false;
+}

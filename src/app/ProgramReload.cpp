@@ -1,0 +1,32 @@
+// Live shader reload. The replaced programs are deleted (GL keeps one that is current until it is
+// no longer), so reloading again and again does not pile programs up.
+#include "ProgramReload.h"
+
+#include "Demo.h"
+
+#include <iostream>
+
+int reloadPrograms(Programs& programs) {
+    int kept = 0;
+    for (const ProgramFiles& files : kProgramFiles) {
+        const Shader rebuilt = buildProgram(files);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(rebuilt.id, GL_LINK_STATUS, &linked);
+        Shader& inUse = programs.*files.slot;
+        if (linked == GL_FALSE) {
+            glDeleteProgram(rebuilt.id);
+            ++kept;
+            continue;
+        }
+        glDeleteProgram(inUse.id);
+        inUse = rebuilt;
+    }
+    setSamplerUnits(programs);
+    const int total = static_cast<int>(sizeof kProgramFiles / sizeof kProgramFiles[0]);
+    if (kept == 0)
+        std::cout << "Shaders reloaded" << std::endl;
+    else
+        std::cout << "Shaders reloaded: " << kept << " of " << total
+                  << " kept their previous version" << std::endl;
+    return kept;
+}

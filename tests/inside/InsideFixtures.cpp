@@ -1,0 +1,41 @@
+// Fixtures of the inside-the-frame suite (see InsideFixtures.h).
+#include "InsideFixtures.h"
+
+#include "Bloom.h"
+#include "FrameState.h"
+#include "GlTestEnvironment.h"
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+
+std::set<int> keysDown;
+
+// The full-screen quad is made on first use and its name kept for the process; a demo loaded in
+// a new context needs a new one, as does the suite's window after it.
+LoadedDemo::LoadedDemo() {
+    quadVao = 0;
+    quadVbo = 0;
+    EXPECT_TRUE(openWindow(demo, false));
+    loadDemo(demo);
+    renderWarmUpFrame(demo);
+}
+
+LoadedDemo::~LoadedDemo() {
+    glfwDestroyWindow(demo.window);
+    glfwMakeContextCurrent(testWindow());
+    quadVao = 0;
+    quadVbo = 0;
+    frameState = FrameState{};
+}
+
+FrameImage inspectedFrame(LoadedDemo& loaded, Inspector& inspector, double tourTime) {
+    beginInspectedFrame(inspector);
+    const FrameImage image =
+        renderTourFrame(loaded.demo, tourTime, inspectorHook(inspector, loaded.demo));
+    presentFrame(loaded.demo);
+    return image;
+}
+
+int scriptedKeyState(GLFWwindow*, int key) {
+    return keysDown.count(key) != 0 ? GLFW_PRESS : GLFW_RELEASE;
+}

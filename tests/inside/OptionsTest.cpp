@@ -1,0 +1,134 @@
+// The command line: every argument list gives an exit status and a first line of output, or a
+// run with the options it names; --start and --free set the demo up as they say.
+#include "Camera.h"
+#include "CameraPath.h"
+#include "FrameState.h"
+#include "Options.h"
+#include "TourCapture.h"
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+const std::string kUsageLine =
+    "usage: vantorrick [--free] [--start SECONDS] [--frames N] [--overlay] [--view NAME]";
+
+struct StopCase {
+    std::vector<std::string> args;
+    int status;
+    bool toStandardError;
+    std::string firstLine;
+};
+
+const StopCase kStopCases[] = {
+    {{"--help"}, 0, false, kUsageLine},
+    {{"-h"}, 0, false, kUsageLine},
+    {{"--overlay", "--help"}, 0, false, kUsageLine},
+    {{"--fast"}, 2, true, "vantorrick: unknown option \"--fast\""},
+    {{"extra"}, 2, true, "vantorrick: unknown option \"extra\""},
+    {{"--start"}, 2, true, "vantorrick: --start needs a value"},
+    {{"--start", "-1"}, 2, true,
+     "vantorrick: --start takes seconds from 0 to 86400, not \"-1\""},
+    {{"--start", "nan"}, 2, true,
+     "vantorrick: --start takes seconds from 0 to 86400, not \"nan\""},
+    {{"--start", "12s"}, 2, true,
+     "vantorrick: --start takes seconds from 0 to 86400, not \"12s\""},
+    {{"--start", "86401"}, 2, true,
+     "vantorrick: --start takes seconds from 0 to 86400, not \"86401\""},
+    {{"--frames", "0"}, 2, true,
+     "vantorrick: --frames takes a whole number from 1 to 1000000000, not \"0\""},
+    {{"--frames", "2.5"}, 2, true,
+     "vantorrick: --frames takes a whole number from 1 to 1000000000, not \"2.5\""},
+    {{"--frames", "-3"}, 2, true,
+     "vantorrick: --frames takes a whole number from 1 to 1000000000, not \"-3\""},
+    {{"--frames", "99999999999999999999"}, 2, true,
+     "vantorrick: --frames takes a whole number from 1 to 1000000000, not "
+     "\"99999999999999999999\""},
+    {{"--view", "depth"}, 2, true,
+     "vantorrick: --view takes final, hdr, bright, blur, shadow or probe, not \"depth\""},
+    {{"--view"}, 2, true, "vantorrick: --view needs a value"},
+};
+
+TEST(CommandLine, StopsWithAStatusAndSaysWhy) {
+    for (const StopCase& c : kStopCases) {
+        const CommandLine line = parseCommandLine(c.args);
+        SCOPED_TRACE(c.args.front());
+        EXPECT_FALSE(line.run);
+        EXPECT_EQ(line.exitStatus, c.status);
+        EXPECT_EQ(line.toStandardError, c.toStandardError);
+        EXPECT_EQ(firstLine(line.output), c.firstLine);
+        // A mistake is followed by the whole usage.
+        EXPECT_NE(line.output.find(kDemoUsage), std::string::npos);
+    }
+}
+
+TEST(CommandLine, RunsWithTheOptionsItNames) {
+    EXPECT_TRUE(parseCommandLine({}).run);
+    const DemoOptions none = parseCommandLine({}).options;
+    EXPECT_FALSE(none.freeFlight || none.startGiven || none.overlayShown);
+    EXPECT_EQ(none.frameLimit, 0);
+    EXPECT_EQ(none.view, View::Final);
+
+    const CommandLine line = parseCommandLine(
+        {"--free", "--start", "17.5", "--frames", "12", "--overlay", "--view", "probe"});
+    ASSERT_TRUE(line.run);
+    EXPECT_EQ(line.output, "");
+    EXPECT_TRUE(line.options.freeFlight);
+    EXPECT_TRUE(line.options.startGiven);
+    EXPECT_DOUBLE_EQ(line.options.startTime, 17.5);
+    EXPECT_EQ(line.options.frameLimit, 12);
+    EXPECT_TRUE(line.options.overlayShown);
+    EXPECT_EQ(line.options.view, View::Probe);
+
+    for (const char* name : {"final", "hdr", "bright", "blur", "shadow", "probe"}) {
+        const CommandLine named = parseCommandLine({"--view", name});
+        ASSERT_TRUE(named.run) << name;
+        EXPECT_STREQ(viewName(named.options.view), name);
+    }
+}
+
+class StartOptions : public ::testing::Test {
+protected:
+    void SetUp() override { setBuiltInPath(camera); }
+    void TearDown() override {
+        camera = savedCamera;
+        frameState = FrameState{};
+    }
+    Camera savedCamera = camera;
+};
+
+TEST_F(StartOptions, StartPosesTheTourAndTheClockAtThatTime) {
+    DemoOptions options;
+    options.startGiven = true;
+    options.startTime = 30.0;
+    startAsAsked(options);
+    EXPECT_TRUE(frameState.playCameraPath);
+    EXPECT_NEAR(glfwGetTime(), 30.0, 0.5);
+    EXPECT_NEAR(camera.pathTime, 30.0f - 1.0f / 30.0f, 1e-3f);
+}
+
+TEST_F(StartOptions, FreeFlightStartsWhereTheTourBeginsWithTheTourOff) {
+    DemoOptions options;
+    options.freeFlight = true;
+    startAsAsked(options);
+    EXPECT_FALSE(frameState.playCameraPath);
+    EXPECT_EQ(camera.position, camera.pathPositions[0]);
+    EXPECT_FLOAT_EQ(camera.yaw, camera.pathYaws[0]);
+}
+
+TEST_F(StartOptions, NoOptionsLeaveEverythingAsStartUpMadeIt) {
+    const FrameState before = frameState;
+    startAsAsked(DemoOptions{});
+    EXPECT_EQ(frameState.playCameraPath, before.playCameraPath);
+    EXPECT_EQ(frameState.lastFrameStart, before.lastFrameStart);
+    EXPECT_EQ(camera.position, savedCamera.position);
+    EXPECT_EQ(camera.pathTime, savedCamera.pathTime);
+}
+
+}  // namespace

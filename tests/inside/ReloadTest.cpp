@@ -1,0 +1,90 @@
+// F5 in a scratch runtime folder: a composite changed to a constant colour shows in the next
+// frame, with every program rebuilt and its fixed sampler units set again; a broken stage prints
+// the loader's messages and its program keeps drawing with the version before.
+#include "Controls.h"
+#include "Fixtures.h"
+#include "InsideFixtures.h"
+#include "TextureUnits.h"
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 51, 102, 204 of 255: exact in eight bits.
+const char* kConstantComposite = R"(#version 330 core
+layout (location = 0) out vec4 FragColor;
+void main() { FragColor = vec4(0.2, 0.4, 0.8, 1.0); }
+)";
+
+GLint samplerUnit(const Shader& shader, const char* name) {
+    GLint unit = -1;
+    glGetUniformiv(shader.id, glGetUniformLocation(shader.id, name), &unit);
+    return unit;
+}
+
+bool everyPixelIs(const FrameImage& image, unsigned char r, unsigned char g, unsigned char b) {
+    for (size_t i = 0; i < image.rgb.size(); i += 3)
+        if (image.rgb[i] != r || image.rgb[i + 1] != g || image.rgb[i + 2] != b) return false;
+    return true;
+}
+
+class Reload : public ::testing::Test {
+protected:
+    void SetUp() override { keyState = scriptedKeyState; }
+    void TearDown() override {
+        keyState = savedKeyState;
+        keysDown.clear();
+    }
+
+    // F5 down in one frame's poll, then up in the next; returns what the press printed.
+    std::string pressF5(Inspector& inspector, Demo& demo) {
+        keysDown = {GLFW_KEY_F5};
+        const std::string out = captureStdout([&] { readInspectorKeys(inspector, demo); });
+        keysDown.clear();
+        readInspectorKeys(inspector, demo);
+        return out;
+    }
+
+    KeyStateQuery savedKeyState = keyState;
+};
+
+}  // namespace
+
+TEST_F(Reload, ANewCompositeShowsNextFrameAndABrokenOneKeepsTheOld) {
+    LoadedDemo loaded;
+    Demo& demo = loaded.demo;
+    const fs::path runFolder = fs::current_path();
+    ScratchDir scratch;
+    for (const auto& entry : fs::directory_iterator(runFolder))
+        if (entry.is_regular_file() && entry.path().extension() != "")
+            fs::copy_file(entry.path(), entry.path().filename());
+    writeFile("BloomShader.fs", kConstantComposite);
+
+    Inspector inspector = startInspector(DemoOptions{});
+    const Programs before = demo.programs;
+    EXPECT_EQ(pressF5(inspector, demo), "Shaders reloaded\n");
+    for (const ProgramFiles& files : kProgramFiles)
+        EXPECT_NE((demo.programs.*files.slot).id, (before.*files.slot).id) << files.stem;
+    EXPECT_EQ(samplerUnit(demo.programs.SkyboxShader, "skybox"), kSkyUnit);
+    EXPECT_EQ(samplerUnit(demo.programs.ReflectionShader, "cubemap"), kProbeUnit);
+    EXPECT_EQ(samplerUnit(demo.programs.RefractionShader, "cubemap"), kProbeUnit);
+    EXPECT_TRUE(everyPixelIs(inspectedFrame(loaded, inspector, 3.0), 51, 102, 204));
+
+    writeFile("BloomShader.fs", "#version 330 core\nthis is not GLSL\n");
+    const Programs working = demo.programs;
+    const std::string out = pressF5(inspector, demo);
+    EXPECT_EQ(out.find("ERROR::SHADER_COMPILATION_ERROR of type: FRAGMENT\n"), 0u) << out;
+    EXPECT_NE(out.find("ERROR::PROGRAM_LINKING_ERROR of type: PROGRAM\n"), std::string::npos);
+    const std::string summary = "Shaders reloaded: 1 of 8 kept their previous version\n";
+    ASSERT_GE(out.size(), summary.size());
+    EXPECT_EQ(out.substr(out.size() - summary.size()), summary);
+    EXPECT_EQ(demo.programs.BloomShader.id, working.BloomShader.id);
+    EXPECT_NE(demo.programs.BlurShader.id, working.BlurShader.id);
+    EXPECT_TRUE(everyPixelIs(inspectedFrame(loaded, inspector, 3.0), 51, 102, 204));
+}
