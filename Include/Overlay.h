@@ -24,6 +24,7 @@ constexpr int kQueryLag = 3;
 // (Mesa's llvmpipe under-reports them) each pass is bracketed by glFinish and timed on the wall
 // clock, which stalls the pipeline and so is done only while the overlay is shown.
 struct PassTimes {
+    bool methodChosen = false;  // on the first frame timed, from the renderer
     bool finishBrackets = true;
     double ms[kPassCount] = {};
     bool measured = false;

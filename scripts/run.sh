@@ -28,7 +28,8 @@ fi
 
 export LIBGL_ALWAYS_SOFTWARE=1
 shots="$build/screenshots"
-rm -rf "$shots"
+# Only this script's own pictures go; the demo's F12 screenshots share the folder.
+rm -f "$shots"/screenshot-*.png
 mkdir -p "$shots"
 (cd "$runDir" && exec ./vantorrick) &
 pid=$!

@@ -135,7 +135,10 @@ void passSection(const PassTimes& times) {
 
 void sceneSection(const Demo& demo, View view) {
     ImGui::Separator();
-    if (frameState.playCameraPath) {
+    if (frameState.playCameraPath && camera.pathSegment < 0) {
+        // The tour starts with the first frame short enough to play (a second at most).
+        ImGui::Text("tour %.2f s, not begun", camera.pathTime);
+    } else if (frameState.playCameraPath) {
         const int segments = static_cast<int>(camera.pathEndTimes.size());
         ImGui::Text("tour %.2f s, segment %d of %d", camera.pathTime, camera.pathSegment + 1,
                     segments);
@@ -169,13 +172,45 @@ void faceLabels(View view) {
     }
 }
 
+void newImGuiFrame() {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplGlfw_NewFrame();
+    // Tour captures set the clock back and forth; ImGui needs time to move forward.
+    ImGuiIO& io = ImGui::GetIO();
+    io.DeltaTime = std::max(io.DeltaTime, 1.0e-3f);
+    ImGui::NewFrame();
+}
+
+// The statistics panel in the top-left corner, and the face labels of a cube view.
+void panel(Overlay& overlay, const Demo& demo, View view) {
+    ImGui::SetNextWindowPos(ImVec2(kPanelMargin, kPanelMargin));
+    ImGui::SetNextWindowBgAlpha(kPanelAlpha);
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs |
+                                   ImGuiWindowFlags_AlwaysAutoResize |
+                                   ImGuiWindowFlags_NoSavedSettings |
+                                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+    ImGui::Begin("Vantorrick", nullptr, flags);
+    ImGui::TextUnformatted("Vantorrick: inside the frame");
+    frameSection(overlay);
+    passSection(overlay.times);
+    sceneSection(demo, view);
+    const ImVec2 position = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    ImGui::End();
+    faceLabels(view);
+    overlay.rect = {static_cast<int>(position.x), static_cast<int>(position.y),
+                    static_cast<int>(size.x), static_cast<int>(size.y)};
+}
+
 }  // namespace
 
 void beginPassTimes(PassTimes& times) {
-    if (times.queries[0][0] == 0) {
+    if (!times.methodChosen) {
         times.finishBrackets = !timerQueriesTrusted();
-        glGenQueries(kQueryLag * kPassCount, &times.queries[0][0]);
+        times.methodChosen = true;
     }
+    if (!times.finishBrackets && times.queries[0][0] == 0)
+        glGenQueries(kQueryLag * kPassCount, &times.queries[0][0]);
     times.nextPass = 0;
     if (times.finishBrackets) {
         glFinish();
@@ -211,37 +246,21 @@ void passTimed(PassTimes& times, const char* pass) {
 }
 
 void drawOverlay(Overlay& overlay, const Demo& demo, View view) {
-    if (overlay.context == nullptr) startImGui(overlay, demo.window);
+    const bool firstDraw = overlay.context == nullptr;
+    if (firstDraw) startImGui(overlay, demo.window);
     ImGui::SetCurrentContext(overlay.context);
     recordFrameTime(overlay);
-
-    ImGui_ImplOpenGL3_NewFrame();
-    ImGui_ImplGlfw_NewFrame();
-    // Tour captures set the clock back and forth; ImGui needs time to move forward.
-    ImGuiIO& io = ImGui::GetIO();
-    io.DeltaTime = std::max(io.DeltaTime, 1.0e-3f);
-    ImGui::NewFrame();
-
-    ImGui::SetNextWindowPos(ImVec2(kPanelMargin, kPanelMargin));
-    ImGui::SetNextWindowBgAlpha(kPanelAlpha);
-    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs |
-                                   ImGuiWindowFlags_AlwaysAutoResize |
-                                   ImGuiWindowFlags_NoSavedSettings |
-                                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
-    ImGui::Begin("Vantorrick", nullptr, flags);
-    ImGui::TextUnformatted("Vantorrick: inside the frame");
-    frameSection(overlay);
-    passSection(overlay.times);
-    sceneSection(demo, view);
-    const ImVec2 position = ImGui::GetWindowPos();
-    const ImVec2 size = ImGui::GetWindowSize();
-    ImGui::End();
-    faceLabels(view);
-
+    // NOTE: ImGui sizes an auto-resizing window in its first frame and shows it from the second,
+    // so the first draw lays the panel out once unseen.
+    if (firstDraw) {
+        newImGuiFrame();
+        panel(overlay, demo, view);
+        ImGui::EndFrame();
+    }
+    newImGuiFrame();
+    panel(overlay, demo, view);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    overlay.rect = {static_cast<int>(position.x), static_cast<int>(position.y),
-                    static_cast<int>(size.x), static_cast<int>(size.y)};
 }
 
 void restartFrameTimes(Overlay& overlay) {

@@ -91,11 +91,13 @@ TEST(Overlay, ChangesOnlyItsPanelAndLeavesTheGlStateAsItFoundIt) {
         inspect(pass);
         if (last) after = glState();
     };
-    // Twice: the first draw also makes ImGui's GL objects and font texture.
+    // Twice: the first draw also makes ImGui's GL objects and font texture, and it must already
+    // show the panel (ImGui shows a new auto-sized window only from its second frame).
     FrameImage shown;
     for (int i = 0; i < 2; ++i) {
         beginInspectedFrame(inspector);
-        shown = renderTourFrame(loaded.demo, kTourTime, aroundOverlay);
+        const FrameImage image = renderTourFrame(loaded.demo, kTourTime, aroundOverlay);
+        if (i == 0) shown = image;
         ASSERT_EQ(before.size(), after.size());
         for (size_t e = 0; e < before.size(); ++e)
             EXPECT_EQ(before[e], after[e]) << kState[e].name << " changed, draw " << i;

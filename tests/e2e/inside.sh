@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Looking inside a frame in the real window: F12 saves the window's image beside the runtime
+# folder and says where; F5 rebuilds the programs (a composite changed to a constant colour shows,
+# a broken one prints the loader's messages and the constant stays); Shift+F2 and F2 step through
+# the views (the probe's cross with its black corners, back to the final image, on to the HDR
+# scene); F1 shows the overlay, which changes nothing outside its panel; Escape ends with 0.
+#
+# The demo runs from a scratch runtime folder (links to the real one, with its own copies of the
+# shader files), so its screenshots and edited shaders stay in the test's scratch folder. Keys are
+# polled once per frame and frames take seconds here: each step holds its key with F12 until the
+# screenshot is announced, which proves the key was seen, then waits a few frames after release.
+set -u
+runDir=$(cd "$1" && pwd)
+source "$(dirname "$0")/support/xvfb.sh"
+
+run="$scratch/run"
+mkdir -p "$run"
+for entry in "$runDir"/*; do
+  case $entry in
+    *.vs | *.fs | *.gs) cp "$entry" "$run/" ;;
+    *) ln -s "$entry" "$run/" ;;
+  esac
+done
+out="$scratch/out.txt"
+constant='#version 330 core
+layout (location = 0) out vec4 FragColor;
+void main() { FragColor = vec4(0.2, 0.4, 0.8, 1.0); }'
+
+saved_count() { grep -c '^Screenshot saved: ' "$out"; }
+settle=3
+
+# Holds the keys $@ (none for a plain screenshot) together with F12 until a new screenshot is
+# announced, releases them and lets the demo see the release; sets shot to the file's path.
+step() {
+  local before waited=0
+  before=$(saved_count)
+  for key in "$@"; do xdotool keydown "$key"; done
+  sleep 0.3
+  xdotool keydown F12
+  while [ "$(saved_count)" -le "$before" ] && [ "$waited" -lt 240 ]; do
+    kill -0 "$demoPid" 2>/dev/null || fail "the demo ended during step $*"
+    sleep 0.5; waited=$((waited + 1))
+  done
+  xdotool keyup F12
+  for key in "$@"; do xdotool keyup "$key"; done
+  [ "$(saved_count)" -gt "$before" ] || fail "no screenshot announced (keys: $*)"
+  # The wait was at most two frames; a few more let the demo see every key up again.
+  settle=$(((waited + 1) / 2 * 3 + 2))
+  sleep "$settle"
+  shot=$(grep '^Screenshot saved: ' "$out" | tail -n 1 | sed 's/^Screenshot saved: //')
+  [ -f "$shot" ] || fail "announced screenshot $shot is not there"
+}
+
+# Holds F5 until a line matching $1 appears.
+reload() {
+  local waited=0
+  xdotool keydown F5
+  while ! grep -qE "$1" "$out" && [ "$waited" -lt 240 ]; do sleep 0.5; waited=$((waited + 1)); done
+  xdotool keyup F5
+  grep -qE "$1" "$out" || { cat "$out"; fail "F5 printed no line like: $1"; }
+  sleep "$settle"
+}
+
+# "N r,g,b": how many colours region $2 (WxH+X+Y) of picture $1 holds, and its first pixel.
+colours() {
+  convert "$1" -crop "$2" +repage -format \
+    '%k %[fx:int(255*p{0,0}.r+0.5)],%[fx:int(255*p{0,0}.g+0.5)],%[fx:int(255*p{0,0}.b+0.5)]' info:
+}
+expect_colours() {
+  local got
+  got=$(colours "$1" "$2")
+  [ "$got" = "$3" ] || fail "$4: region $2 of $(basename "$1") is '$got', expected '$3'"
+}
+
+start_demo "$run" "$out"
+
+step
+[ "$(identify -format '%wx%h' "$shot")" = "1280x960" ] || fail "screenshot is not 1280x960"
+case $shot in "$scratch/screenshots/vantorrick-"*.png) ;; *) fail "screenshot at $shot" ;; esac
+[ "$(colours "$shot" 1280x960+0+0 | cut -d' ' -f1)" -gt 1000 ] || fail "the first shot is flat"
+
+printf '%s\n' "$constant" >"$run/BloomShader.fs"
+reload '^Shaders reloaded$'
+step
+expect_colours "$shot" 1280x960+0+0 "1 51,102,204" "the reloaded composite"
+
+printf '#version 330 core\nthis is not GLSL\n' >"$run/BloomShader.fs"
+reload '^Shaders reloaded: 1 of 8 kept their previous version$'
+grep -q '^ERROR::SHADER_COMPILATION_ERROR of type: FRAGMENT$' "$out" ||
+  fail "the broken stage printed no compile block"
+step
+expect_colours "$shot" 1280x960+0+0 "1 51,102,204" "the kept composite after a broken one"
+
+step shift F2
+for corner in 320x320+0+0 320x320+960+0 320x320+0+640 320x320+960+640; do
+  expect_colours "$shot" "$corner" "1 0,0,0" "the probe view's corner"
+done
+[ "$(colours "$shot" 320x320+320+320 | cut -d' ' -f1)" -gt 100 ] || fail "the probe's -Z is flat"
+
+step F2
+expect_colours "$shot" 1280x960+0+0 "1 51,102,204" "F2 from the probe view, the final image"
+step F2
+[ "$(colours "$shot" 1280x960+0+0 | cut -d' ' -f1)" -gt 1000 ] || fail "the HDR view is flat"
+
+step shift F2
+expect_colours "$shot" 1280x960+0+0 "1 51,102,204" "Shift+F2 from the HDR view, the final image"
+step F1
+expect_colours "$shot" 680x960+600+0 "1 51,102,204" "right of the overlay"
+expect_colours "$shot" 1280x260+0+700 "1 51,102,204" "below the overlay"
+[ "$(colours "$shot" 330x400+10+10 | cut -d" " -f1)" -gt 2 ] || fail "no overlay panel"
+
+quit_demo 120
+[ "$status" -eq 0 ] || fail "exit status $status after Escape"
+# Nothing but the screenshots, the reload lines and the loader's blocks for the broken stage.
+unexpected=$(awk '/^ERROR::/ { block = 1 } !block { print } / -- -+ -- $/ { block = 0 }' "$out" |
+  grep -vE '^(Screenshot saved: |Shaders reloaded)')
+[ -z "$unexpected" ] || { cat "$out"; fail "unexpected output: $unexpected"; }
+echo "inside: ok ($(saved_count) screenshots)"
