@@ -38,5 +38,6 @@ mapfile -t stretch < <(seq -f '%.1f' 5 0.1 8.9)
 ./vantorrick-capture --out "$frames/stretch" "${stretch[@]}"
 stills=()
 for t in "${stretch[@]}"; do stills+=("$frames/stretch/tour-$t.png"); done
-convert -delay 10 -loop 0 "${stills[@]}" -resize 480x360 -quality 70 "$here/docs/tour.webp"
+convert -delay 10 -loop 0 "${stills[@]}" -resize 640x480 -quality 92 -define webp:method=6 \
+  "$here/docs/tour.webp"
 echo "refreshed $here/docs/tour.webp ($(du -h "$here/docs/tour.webp" | cut -f1))"

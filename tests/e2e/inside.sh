@@ -113,6 +113,6 @@ quit_demo 120
 [ "$status" -eq 0 ] || fail "exit status $status after Escape"
 # Nothing but the screenshots, the reload lines and the loader's blocks for the broken stage.
 unexpected=$(awk '/^ERROR::/ { block = 1 } !block { print } / -- -+ -- $/ { block = 0 }' "$out" |
-  grep -vE '^(Screenshot saved: |Shaders reloaded)')
+  grep -vE '^(Screenshot saved: |Shaders reloaded)' || true)
 [ -z "$unexpected" ] || { cat "$out"; fail "unexpected output: $unexpected"; }
 echo "inside: ok ($(saved_count) screenshots)"
