@@ -33,7 +33,7 @@ constexpr ViewInfo kViews[kViewCount] = {
     {View::Bright, "bright", "bright parts (clamped)"},
     {View::Blur, "blur", "last blur result (clamped)"},
     {View::Shadow, "shadow", "shadow depth cube (far = white)"},
-    {View::Probe, "probe", "environment probe"},
+    {View::Probe, "probe", "environment probe (as stored, sqrt(x / (x + 0.5)))"},
 };
 
 const char* kVertexSource = R"(#version 330 core
@@ -49,7 +49,8 @@ void main()
 )";
 
 // "mode" 0 shows "image" times "exposure", clamped; 1 and 2 unfold the cube "faces" into the
-// cross of kCrossCells, 1 as grey depth, 2 as colour. "turned" undoes the probe's half turn of
+// cross of kCrossCells, 1 as grey depth, 2 as color (the probe's stored values, whose encoding
+// already brings its light to the 0 to 1 range). "turned" undoes the probe's half turn of
 // every face while the figure refracts (the major axis kept, the other two negated), as the
 // glass shader does. "inside" keeps lookups half a texel inside each face.
 const char* kFragmentSource = R"(#version 330 core

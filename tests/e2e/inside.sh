@@ -62,13 +62,13 @@ reload() {
 }
 
 # "N r,g,b": how many colours region $2 (WxH+X+Y) of picture $1 holds, and its first pixel.
-colours() {
+colors() {
   convert "$1" -crop "$2" +repage -format \
     '%k %[fx:int(255*p{0,0}.r+0.5)],%[fx:int(255*p{0,0}.g+0.5)],%[fx:int(255*p{0,0}.b+0.5)]' info:
 }
-expect_colours() {
+expect_colors() {
   local got
-  got=$(colours "$1" "$2")
+  got=$(colors "$1" "$2")
   [ "$got" = "$3" ] || fail "$4: region $2 of $(basename "$1") is '$got', expected '$3'"
 }
 
@@ -77,37 +77,37 @@ start_demo "$run" "$out"
 step
 [ "$(identify -format '%wx%h' "$shot")" = "1280x960" ] || fail "screenshot is not 1280x960"
 case $shot in "$scratch/screenshots/vantorrick-"*.png) ;; *) fail "screenshot at $shot" ;; esac
-[ "$(colours "$shot" 1280x960+0+0 | cut -d' ' -f1)" -gt 1000 ] || fail "the first shot is flat"
+[ "$(colors "$shot" 1280x960+0+0 | cut -d' ' -f1)" -gt 1000 ] || fail "the first shot is flat"
 
 printf '%s\n' "$constant" >"$run/BloomShader.fs"
 reload '^Shaders reloaded$'
 step
-expect_colours "$shot" 1280x960+0+0 "1 51,102,204" "the reloaded composite"
+expect_colors "$shot" 1280x960+0+0 "1 51,102,204" "the reloaded composite"
 
 printf '#version 330 core\nthis is not GLSL\n' >"$run/BloomShader.fs"
 reload '^Shaders reloaded: 1 of 8 kept their previous version$'
 grep -q '^ERROR::SHADER_COMPILATION_ERROR of type: FRAGMENT$' "$out" ||
   fail "the broken stage printed no compile block"
 step
-expect_colours "$shot" 1280x960+0+0 "1 51,102,204" "the kept composite after a broken one"
+expect_colors "$shot" 1280x960+0+0 "1 51,102,204" "the kept composite after a broken one"
 
 step shift F2
 for corner in 320x320+0+0 320x320+960+0 320x320+0+640 320x320+960+640; do
-  expect_colours "$shot" "$corner" "1 0,0,0" "the probe view's corner"
+  expect_colors "$shot" "$corner" "1 0,0,0" "the probe view's corner"
 done
-[ "$(colours "$shot" 320x320+320+320 | cut -d' ' -f1)" -gt 100 ] || fail "the probe's -Z is flat"
+[ "$(colors "$shot" 320x320+320+320 | cut -d' ' -f1)" -gt 100 ] || fail "the probe's -Z is flat"
 
 step F2
-expect_colours "$shot" 1280x960+0+0 "1 51,102,204" "F2 from the probe view, the final image"
+expect_colors "$shot" 1280x960+0+0 "1 51,102,204" "F2 from the probe view, the final image"
 step F2
-[ "$(colours "$shot" 1280x960+0+0 | cut -d' ' -f1)" -gt 1000 ] || fail "the HDR view is flat"
+[ "$(colors "$shot" 1280x960+0+0 | cut -d' ' -f1)" -gt 1000 ] || fail "the HDR view is flat"
 
 step shift F2
-expect_colours "$shot" 1280x960+0+0 "1 51,102,204" "Shift+F2 from the HDR view, the final image"
+expect_colors "$shot" 1280x960+0+0 "1 51,102,204" "Shift+F2 from the HDR view, the final image"
 step F1
-expect_colours "$shot" 680x960+600+0 "1 51,102,204" "right of the overlay"
-expect_colours "$shot" 1280x260+0+700 "1 51,102,204" "below the overlay"
-[ "$(colours "$shot" 330x400+10+10 | cut -d" " -f1)" -gt 2 ] || fail "no overlay panel"
+expect_colors "$shot" 680x960+600+0 "1 51,102,204" "right of the overlay"
+expect_colors "$shot" 1280x260+0+700 "1 51,102,204" "below the overlay"
+[ "$(colors "$shot" 330x400+10+10 | cut -d" " -f1)" -gt 2 ] || fail "no overlay panel"
 
 quit_demo 120
 [ "$status" -eq 0 ] || fail "exit status $status after Escape"

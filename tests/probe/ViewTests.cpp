@@ -1,6 +1,7 @@
 // The cube views unfold a cube map into the cross: each cell shows its face's directions, the
-// probe upright also while the capture turns its faces for the glass, the depth cube as plain
-// grey depth although the texture compares; the image views show their texture clamped.
+// probe (as it stores light) upright also while the capture turns its faces for the glass, the
+// depth cube as plain grey depth although the texture compares; the image views show their
+// texture clamped.
 #include "GlTestEnvironment.h"
 #include "ProbeFixtures.h"
 
@@ -59,11 +60,11 @@ GLuint makeDepthCube(int size) {
     return cube;
 }
 
-class Views : public ::testing::Test {
+class Views : public SkyAndFlatScene {
 protected:
     void SetUp() override {
-        ASSERT_NE(testWindow(), nullptr);
-        target = makeSmallTarget(4 * kCell, 3 * kCell, GL_RGBA8, 1);
+        SkyAndFlatScene::SetUp();
+        target = makeSmallTarget(4 * kCell, 3 * kCell);
     }
     void TearDown() override { frameState = FrameState{}; }
 
@@ -87,9 +88,6 @@ protected:
 const float kSpots[] = {-0.6f, 0.0f, 0.55f};
 
 TEST_F(Views, ProbeFacesSitInTheCrossUprightWhetherTheCaptureTurnedThemOrNot) {
-    const Shader flatShader = buildShader("LightModelShader.vs", "LightModelShader.fs", "");
-    const Shader skyShader = buildSkyProgram();
-    const Skybox skybox = makeDirectionSky();
     EnvironmentProbe probe;
     createEnvironmentProbe(probe);
     for (const bool reflecting : {true, false}) {
@@ -104,7 +102,7 @@ TEST_F(Views, ProbeFacesSitInTheCrossUprightWhetherTheCaptureTurnedThemOrNot) {
         for (const CrossCell& cell : kCrossCells)
             for (const float a : kSpots)
                 for (const float b : kSpots) {
-                    const glm::vec3 expected = directionColour(crossDirection(cell.label, a, b));
+                    const glm::vec3 expected = probeEncoded(srgbDecoded(directionColor(crossDirection(cell.label, a, b))));
                     const glm::vec3 actual = at(pixels, cell, a, b);
                     for (int c = 0; c < 3; ++c)
                         ASSERT_NEAR(actual[c], expected[c], kTolerance)
