@@ -158,15 +158,16 @@ void sceneSection(const Demo& demo, View view) {
     ImGui::TextDisabled("F1 overlay  F2/Shift+F2 view  F5 shaders  F12 shot");
 }
 
-// The face labels sit in the top-left corner of each cell; the frame fills the window's lower
-// left 1280 x 960 pixels, so a taller window moves them down.
+// The face labels sit in the bottom-right corner of each cell, clear of the panel; the frame
+// fills the window's lower left 1280 x 960 pixels, so a taller window moves them down.
 void faceLabels(View view) {
     if (view != View::Shadow && view != View::Probe) return;
     ImDrawList* drawList = ImGui::GetForegroundDrawList();
     const float top = ImGui::GetIO().DisplaySize.y - static_cast<float>(kHdrHeight);
     for (const CrossCell& cell : kCrossCells) {
-        const ImVec2 at(static_cast<float>(cell.column * kCrossCellSize) + 8.0f,
-                        top + static_cast<float>(cell.row * kCrossCellSize) + 6.0f);
+        const ImVec2 size = ImGui::CalcTextSize(cell.label);
+        const ImVec2 at(static_cast<float>((cell.column + 1) * kCrossCellSize) - size.x - 8.0f,
+                        top + static_cast<float>((cell.row + 1) * kCrossCellSize) - size.y - 6.0f);
         drawList->AddText(ImVec2(at.x + 1.0f, at.y + 1.0f), IM_COL32(0, 0, 0, 255), cell.label);
         drawList->AddText(at, IM_COL32(255, 255, 0, 255), cell.label);
     }

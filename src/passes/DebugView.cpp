@@ -128,11 +128,8 @@ void createDebugView(DebugView& debugView) {
     glSamplerParameteri(debugView.rawDepthSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(debugView.rawDepthSampler, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
 
-    const GLint previousProgram = [] {
-        GLint name = 0;
-        glGetIntegerv(GL_CURRENT_PROGRAM, &name);
-        return name;
-    }();
+    GLint previousProgram = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &previousProgram);
     glUseProgram(debugView.program);
     glUniform1i(glGetUniformLocation(debugView.program, "image"), kViewImageUnit);
     glUniform1i(glGetUniformLocation(debugView.program, "faces"), kViewCubeUnit);
