@@ -102,7 +102,8 @@ TEST_F(Views, ProbeFacesSitInTheCrossUprightWhetherTheCaptureTurnedThemOrNot) {
         for (const CrossCell& cell : kCrossCells)
             for (const float a : kSpots)
                 for (const float b : kSpots) {
-                    const glm::vec3 expected = probeEncoded(srgbDecoded(directionColor(crossDirection(cell.label, a, b))));
+                    const glm::vec3 sky = directionColor(crossDirection(cell.label, a, b));
+                    const glm::vec3 expected = probeEncoded(srgbDecoded(sky));
                     const glm::vec3 actual = at(pixels, cell, a, b);
                     for (int c = 0; c < 3; ++c)
                         ASSERT_NEAR(actual[c], expected[c], kTolerance)
