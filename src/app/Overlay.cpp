@@ -5,7 +5,6 @@
 // overlay tests check that. ImGui keeps no settings file.
 #include "Overlay.h"
 
-#include "Bloom.h"
 #include "Camera.h"
 #include "Demo.h"
 #include "FrameState.h"
@@ -35,8 +34,8 @@ double wallSeconds() {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
-// NOTE: llvmpipe (and softpipe) stamp a query when the command is queued, not when its
-// rasterising threads finish, so their elapsed times are far below the real cost.
+// NOTE: llvmpipe's and softpipe's elapsed-time queries come out far below the wall-clock cost of
+// the same work (the benchmark found the same), so the passes are bracketed there instead.
 bool timerQueriesTrusted() {
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (renderer == nullptr) return false;

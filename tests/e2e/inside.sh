@@ -4,6 +4,8 @@
 # a broken one prints the loader's messages and the constant stays); Shift+F2 and F2 step through
 # the views (the probe's cross with its black corners, back to the final image, on to the HDR
 # scene); F1 shows the overlay, which changes nothing outside its panel; Escape ends with 0.
+# Before that, the command line: --help, a bad value (status 2, no window), and a run of a few
+# frames with every option that ends by itself with status 0 and prints nothing.
 #
 # The demo runs from a scratch runtime folder (links to the real one, with its own copies of the
 # shader files), so its screenshots and edited shaders stay in the test's scratch folder. Keys are
@@ -71,6 +73,21 @@ expect_colors() {
   got=$(colors "$1" "$2")
   [ "$got" = "$3" ] || fail "$4: region $2 of $(basename "$1") is '$got', expected '$3'"
 }
+
+(cd "$run" && ./vantorrick --help >"$scratch/help.txt" 2>&1) || fail "--help did not end with 0"
+head -n 1 "$scratch/help.txt" | grep -q '^usage: vantorrick ' || fail "--help printed no usage"
+(cd "$run" && exec ./vantorrick --frames 0 >"$scratch/bad.txt" 2>"$scratch/bad-err.txt")
+status=$?
+[ "$status" -eq 2 ] || fail "a bad --frames ended with $status, expected 2"
+[ ! -s "$scratch/bad.txt" ] || fail "a bad --frames printed on standard output"
+head -n 1 "$scratch/bad-err.txt" | grep -q '^vantorrick: --frames takes' ||
+  fail "a bad --frames did not say why"
+! xdotool search --name '^Vantorrick$' >/dev/null 2>&1 || fail "a window opened for a bad option"
+(cd "$run" && exec timeout 300 ./vantorrick --free --start 30 --overlay --view shadow --frames 3 \
+  >"$scratch/frames.txt" 2>&1)
+status=$?
+[ "$status" -eq 0 ] || fail "--frames 3 ended with status $status"
+[ ! -s "$scratch/frames.txt" ] || { cat "$scratch/frames.txt"; fail "--frames 3 printed"; }
 
 start_demo "$run" "$out"
 
