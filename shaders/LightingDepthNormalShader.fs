@@ -1,8 +1,9 @@
 #version 330 core
 // Lit scene: one point light with Blinn-Phong shading (Lambert diffuse from the diffuse map, a
-// normalised highlight scaled by the one-channel specular map), a windowed inverse-square falloff
-// that reaches zero at "farPlane", soft shadows from the depth cube map and a faint ambient so
-// shadows stay readable. Output 0 is the scene, output 1 its bright parts (soft-knee threshold).
+// normalised highlight scaled by the specular strength in its alpha), a windowed inverse-square
+// falloff that reaches zero at "farPlane", soft shadows from the depth cube map and a faint
+// ambient so shadows stay readable. Output 0 is the scene, output 1 its bright parts (soft-knee
+// threshold).
 //
 // Shadows: "depthMap" holds the distance from the light along each cube face's axis / "farPlane"
 // (PointLightShader) and has compare mode on, so it is read through samplerCubeShadow: every tap
@@ -18,7 +19,8 @@
 // While the environment capture draws ("encodeForProbe" 1), output 0 is stored in the probe's
 // 8-bit encoding instead of as linear light; the lit pass sets it back to 0.
 //
-// Inputs: "texture_diffuse", "texture_specular", "texture_normal" (material maps), "depthMap"
+// Inputs: "texture_diffuse" (colour, specular strength in alpha), "texture_normal" (material
+// maps; the materials' separate specular map is not read: one lookup fewer per pixel), "depthMap"
 // (unit 0), "lightPos", "lightColor", "viewPos", "farPlane", "useNormalMapping" (1: tangent-space
 // normal map, 0: vertex normal), "encodeForProbe" (1: output 0 in the probe's encoding).
 in VertexOut {
@@ -33,7 +35,6 @@ layout (location = 0) out vec4 FragColor;
 layout (location = 1) out vec4 BrightColor;
 
 uniform sampler2D texture_diffuse;
-uniform sampler2D texture_specular;
 uniform sampler2D texture_normal;
 uniform samplerCubeShadow depthMap;
 uniform vec3 lightPos;
@@ -156,7 +157,8 @@ float shadowVisibility(vec3 worldPos, vec3 geoNormal, float cosTheta)
 void main()
 {
     vec2 uv = fs_in.texCoords;
-    vec3 albedo = srgbToLinear(texture(texture_diffuse, uv).rgb);
+    vec4 diffuse = texture(texture_diffuse, uv);
+    vec3 albedo = srgbToLinear(diffuse.rgb);
     vec3 geoNormal = safeNormalize(fs_in.normal, vec3(0.0, 1.0, 0.0));
     vec3 normal = useNormalMapping == 1 ? mappedNormal(geoNormal, uv) : geoNormal;
 
@@ -172,12 +174,11 @@ void main()
         if (visibility > 0.0) {
             vec3 viewDir = safeNormalize(viewPos - fs_in.worldPos, geoNormal);
             vec3 halfway = safeNormalize(lightDir + viewDir, normal);
-            float specularStrength = texture(texture_specular, uv).r;
             float highlight = (kShininess + 8.0) / (8.0 * kPi) *
                               pow(max(dot(normal, halfway), 0.0), kShininess);
             float arriving = kLightIntensity * distanceFalloff(dist) * nDotL * visibility *
                              min(geoCos * kTerminatorSharpness, 1.0);
-            radiance += lightColor * arriving * (albedo / kPi + specularStrength * highlight);
+            radiance += lightColor * arriving * (albedo / kPi + diffuse.a * highlight);
         }
     }
     radiance = clamp(radiance, 0.0, kMaxRadiance);

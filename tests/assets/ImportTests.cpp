@@ -59,7 +59,7 @@ TEST_P(EveryModel, MaterialsNameThreeMapsThatExistAndDecode) {
         int channels;
     };
     const MapKind kinds[] = {
-        {aiTextureType_DIFFUSE, 3}, {aiTextureType_SPECULAR, 1}, {aiTextureType_HEIGHT, 3}};
+        {aiTextureType_DIFFUSE, 4}, {aiTextureType_SPECULAR, 1}, {aiTextureType_HEIGHT, 4}};
     for (unsigned m = 0; m < scene->mNumMeshes; ++m) {
         const aiMaterial* material = scene->mMaterials[scene->mMeshes[m]->mMaterialIndex];
         EXPECT_EQ(aiGetMaterialTextureCount(material, aiTextureType_AMBIENT), 0u);
@@ -77,6 +77,13 @@ TEST_P(EveryModel, MaterialsNameThreeMapsThatExistAndDecode) {
                 EXPECT_GT(width, 0) << file;
                 EXPECT_LE(width, 1024) << file;
                 EXPECT_LE(height, 1024) << file;
+                // The specular strength rides in the diffuse map's alpha; no material is a mirror.
+                if (pixels != nullptr && channels == 4 && kind.type == aiTextureType_DIFFUSE) {
+                    bool specular = false;
+                    for (int p = 0; p < width * height && !specular; ++p)
+                        specular = pixels[p * 4 + 3] < 255;
+                    EXPECT_TRUE(specular) << file << " has no specular strength in its alpha";
+                }
                 stbi_image_free(pixels);
             }
         }

@@ -21,7 +21,7 @@ namespace {
 const std::map<std::string, std::vector<const char*>> kPassInputs = {
     {"LightingDepthNormalShader",
      {"model", "view", "projection", "lightPos", "viewPos", "lightColor", "farPlane", "depthMap",
-      "useNormalMapping", "texture_diffuse", "texture_specular", "texture_normal"}},
+      "useNormalMapping", "texture_diffuse", "texture_normal"}},
     {"PointLightShader",
      {"model", "shadowMatrices[0]", "shadowMatrices[5]", "farPlane", "lightPos"}},
     {"SkyboxShader", {"view", "projection", "skybox"}},

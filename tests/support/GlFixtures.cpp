@@ -124,8 +124,8 @@ glm::vec4 readTexel(GLuint fbo, int attachment, int x, int y) {
 
 namespace {
 
-GLuint oneTexel(unsigned char r, unsigned char g, unsigned char b) {
-    const unsigned char texel[4] = {r, g, b, 255};
+GLuint oneTexel(unsigned char r, unsigned char g, unsigned char b, unsigned char a = 255) {
+    const unsigned char texel[4] = {r, g, b, a};
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -160,7 +160,8 @@ Model quadModel(const glm::vec3& centre, const glm::vec3& u, const glm::vec3& v,
     };
     std::vector<Texture> textures;
     if (withMaterials) {
-        textures = {material(oneTexel(255, 255, 255), "texture_diffuse"),
+        // White, and no specular strength in the diffuse map's alpha.
+        textures = {material(oneTexel(255, 255, 255, 0), "texture_diffuse"),
                     material(oneTexel(0, 0, 0), "texture_specular"),
                     material(oneTexel(128, 128, 255), "texture_normal")};
     }

@@ -35,6 +35,18 @@ MaterialImages blank(int width, int height) {
     return m;
 }
 
+// The colour channels of `colour` and, as alpha, channel 0 of `alpha` (same size), or an opaque
+// alpha when there is none.
+Image withAlpha(const Image& colour, const Image* alpha) {
+    Image out = makeImage(colour.width, colour.height, 4);
+    const size_t count = static_cast<size_t>(colour.width) * colour.height;
+    for (size_t i = 0; i < count; ++i) {
+        for (int c = 0; c < 3; ++c) out.pixels[i * 4 + c] = colour.pixels[i * 3 + c];
+        out.pixels[i * 4 + 3] = alpha != nullptr ? alpha->pixels[i * alpha->channels] : 1.0f;
+    }
+    return out;
+}
+
 }  // namespace
 
 Material writeMaterial(const std::string& folder, const std::string& stem,
@@ -54,11 +66,17 @@ Material writeMaterial(const std::string& folder, const std::string& stem,
     float specular = 0.0f;
     for (float s : images.specular.pixels) specular += s;
     m.specularStrength = specular / static_cast<float>(images.specular.pixels.size());
-    ok = writePng(folder + "/" + m.diffuseMap, images.diffuse) &&
-         writePng(folder + "/" + m.specularMap, images.specular) &&
-         writePng(folder + "/" + m.normalMap,
-                  normalMapFromHeight(images.height, images.bumpStrength)) &&
-         ok;
+    // The lit shader reads the specular strength from the diffuse map's alpha, in the lookup it
+    // makes anyway; the specular map stays one texel of the material's mean strength, so every
+    // material still fills the diffuse, specular and normal samplers. The normal map gets an
+    // opaque alpha so that both large maps share one texture format: llvmpipe compiles its
+    // mipmap generation once per format, a good part of the demo's start-up.
+    Image meanSpecular = makeImage(1, 1, 1);
+    meanSpecular.pixels[0] = m.specularStrength;
+    const Image normals = normalMapFromHeight(images.height, images.bumpStrength);
+    ok = writePng(folder + "/" + m.diffuseMap, withAlpha(images.diffuse, &images.specular)) &&
+         writePng(folder + "/" + m.specularMap, meanSpecular) &&
+         writePng(folder + "/" + m.normalMap, withAlpha(normals, nullptr)) && ok;
     return m;
 }
 

@@ -1,5 +1,6 @@
-// The material pictures: each material is a diffuse colour PNG, a one-channel specular PNG and a
-// tangent-space normal-map PNG made from a height field.
+// The material pictures: each material is a diffuse colour PNG with the specular strength as its
+// alpha, a one-texel specular PNG of the mean strength, and a tangent-space normal-map PNG made
+// from a height field (with an opaque alpha).
 #pragma once
 
 #include "Image.h"
@@ -9,7 +10,7 @@
 
 struct MaterialImages {
     Image diffuse;   // 3 channels
-    Image specular;  // 1 channel
+    Image specular;  // 1 channel, written as the diffuse map's alpha
     Image height;    // 1 channel, turned into the normal map
     float bumpStrength = 1.0f;
 };

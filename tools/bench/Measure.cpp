@@ -120,6 +120,7 @@ int measureInProcess(const MeasureRequest& request) {
     line("phase") << " start-up\n";
     Demo demo;
     if (!openWindow(demo, false)) return 1;
+    line("step") << " window " << msSinceProcessStart() << "\n";
     double stepStart = clockMs(CLOCK_MONOTONIC);
     loadDemo(demo, [&](const char* step) {
         const double end = clockMs(CLOCK_MONOTONIC);
@@ -128,6 +129,7 @@ int measureInProcess(const MeasureRequest& request) {
     });
     renderWarmUpFrame(demo);
     glFinish();
+    line("step") << " first-frame " << clockMs(CLOCK_MONOTONIC) - stepStart << "\n";
     line("startup") << " " << msSinceProcessStart() << "\n";
     reportGlErrors("during start-up");
     line("rss-first-frame") << " " << peakRssMb() << "\n";

@@ -3,8 +3,10 @@
 // that the build puts in the runtime folder's floor/; optionally also against textbook/, a plain
 // set of common techniques. Run it from the runtime folder.
 //
-//   vantorrick-bench [--frames N] [--runs K] [--textbook] [--json FILE]
+//   vantorrick-bench [--frames N] [--runs K] [--textbook] [--set DIR]... [--json FILE]
 //
+// --set adds any folder of stage files as a comparison set, for example the shaders of another
+// revision, to compare a shader change frame by frame under the same load.
 // The frames are shared among K measuring processes, each of which draws every one of its frames
 // with every set in turn (see Measure.cpp), so the ratios compare frames drawn under the same
 // load. Start-up is the median of the K processes. The load average is read before and after
@@ -37,9 +39,12 @@ constexpr int kDefaultRuns = 3;
 constexpr double kLoadChangeWarning = 1.0;
 const char* kFloorSet = "floor";
 const char* kTextbookSet = "textbook";
-// "decode" is part of "models" and "sky": the share of image decoding in them.
-const char* kStartupSteps[] = {"programs", "models", "sky", "targets", "decode"};
-const char* kUsage = "usage: vantorrick-bench [--frames N] [--runs K] [--textbook] [--json FILE]\n";
+// In start-up order: process start to an open window, the steps of loading, then the first
+// frame. "decode" is part of "models" and "sky": the share of image decoding in them.
+const char* kStartupSteps[] = {"window", "programs", "models", "sky", "targets", "first-frame",
+                               "decode"};
+const char* kUsage =
+    "usage: vantorrick-bench [--frames N] [--runs K] [--textbook] [--set DIR]... [--json FILE]\n";
 
 double median(std::vector<double> values) {
     if (values.empty()) return 0.0;
@@ -233,7 +238,10 @@ void printReport(const Figures& f, int frames, int runs, std::ostream& out) {
             << " frames: wall clock, and CPU time of all the process's threads; against "
             << f.sets[i] << "/\n";
         out << std::left << std::setw(11) << "pass" << std::right;
-        const std::string heads[] = {"real", "p95", "cpu", f.sets[i].substr(0, 8), "cpu", "ratio"};
+        const std::filesystem::path folder = std::filesystem::path(f.sets[i]).lexically_normal();
+        const std::string label =
+            (folder.has_filename() ? folder.filename() : folder.parent_path().filename()).string();
+        const std::string heads[] = {"real", "p95", "cpu", label.substr(0, 8), "cpu", "ratio"};
         for (const std::string& head : heads) out << std::setw(9) << head;
         out << std::setw(11) << "cpu ratio"
             << "\n";
@@ -336,6 +344,12 @@ int main(int argc, char** argv) {
             json = argv[++i];
         } else if (arg == "--textbook") {
             sets.push_back(kTextbookSet);
+        } else if (arg == "--set" && hasValue) {
+            sets.push_back(argv[++i]);
+            if (sets.back().find_first_of(" \t\n") != std::string::npos) {
+                std::cerr << "vantorrick-bench: --set takes a folder without blanks in its path\n";
+                return 2;
+            }
         } else {
             std::cerr << kUsage;
             return 2;
