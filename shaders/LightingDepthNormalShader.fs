@@ -96,15 +96,14 @@ float distanceFalloff(float dist)
     return window * window / (dist * dist + kFalloffCore);
 }
 
-// One filtered comparison at disk offset `offset`: looks up the point of the receiver's plane on
-// that tap's ray, pulled towards the light by `bias`, and compares its own axis distance.
-float shadowTap(vec2 offset, vec3 fromLight, vec3 axis, vec3 e1, vec3 e2, vec2 slope,
-                float radius, float bias)
+// One filtered comparison for disk point `disk`: looks up the point of the receiver's plane on
+// that tap's ray, base + disk.x * p + disk.y * q (in units of farPlane, see shadowVisibility),
+// and compares its own axis distance, its largest component.
+float shadowTap(vec2 disk, vec3 base, vec3 p, vec3 q)
 {
-    vec3 onPlane = fromLight + radius * (offset.x * e1 + offset.y * e2) +
-                   axis * (radius * dot(slope, offset) - bias);
+    vec3 onPlane = base + disk.x * p + disk.y * q;
     vec3 extent = abs(onPlane);
-    return texture(depthMap, vec4(onPlane, max(extent.x, max(extent.y, extent.z)) / farPlane));
+    return texture(depthMap, vec4(onPlane, max(extent.x, max(extent.y, extent.z))));
 }
 
 // Share of the light that reaches worldPos; geoNormal faces the light (cosTheta > 0).
@@ -128,9 +127,20 @@ float shadowVisibility(vec3 worldPos, vec3 geoNormal, float cosTheta)
     if (slopeLength > kMaxSlope) slope *= kMaxSlope / slopeLength;
     float bias = texel * (kDepthBiasTexels + kSlopeBiasTexels * min(slopeLength, kMaxSlope));
 
-    float radius = dist * kPenumbraAngle;
+    // With u = e1 + slope.x * axis and v = e2 + slope.y * axis, disk point d turned by the
+    // pixel's noise angle to t lies on the receiver's plane at fromLight - bias * axis +
+    // radius * (t.x * u + t.y * v). Radius, turn and slope fold into p and q once per pixel, so
+    // a tap costs two multiply-adds; dividing by farPlane makes a tap's largest component its
+    // reference depth.
+    float scale = dist * kPenumbraAngle / farPlane;
+    vec3 u = (e1 + slope.x * axis) * scale;
+    vec3 v = (e2 + slope.y * axis) * scale;
     float angle = 2.0 * kPi * gradientNoise(gl_FragCoord.xy);
-    mat2 rotation = mat2(cos(angle), sin(angle), -sin(angle), cos(angle));
+    float cosine = cos(angle);
+    float sine = sin(angle);
+    vec3 p = cosine * u + sine * v;
+    vec3 q = cosine * v - sine * u;
+    vec3 base = (fromLight - bias * axis) / farPlane;
 
     // NOTE: llvmpipe shades pixel blocks in SIMD lanes and runs both sides of an if for the whole
     // block, but it leaves a loop at the end of any turn after which no lane wants another, and
@@ -142,8 +152,7 @@ float shadowVisibility(vec3 worldPos, vec3 geoNormal, float cosTheta)
     bool undecided = true;
     do {
         for (int i = 0; i < kOuterTaps; ++i) {
-            lit += shadowTap(rotation * kShadowDisk[taps + i], fromLight, axis, e1, e2, slope,
-                             radius, bias);
+            lit += shadowTap(kShadowDisk[taps + i], base, p, q);
         }
         taps += kOuterTaps;
         undecided = taps < kShadowTaps && lit > 0.0 && lit < float(taps);

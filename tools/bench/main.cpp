@@ -62,6 +62,15 @@ double percentile(std::vector<double> values, double p) {
     return values[low] + (values[high] - values[low]) * (rank - static_cast<double>(low));
 }
 
+// The median of frame-by-frame ratios: samples i of both sets come from the same tour frame,
+// drawn one right after the other, so this cancels what the frames differ in.
+double pairedRatio(const std::vector<double>& mine, const std::vector<double>& theirs) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < std::min(mine.size(), theirs.size()); ++i)
+        if (theirs[i] > 0.0) ratios.push_back(mine[i] / theirs[i]);
+    return median(ratios);
+}
+
 double loadAverage() {
     std::ifstream file("/proc/loadavg");
     double oneMinute = 0.0;
@@ -234,17 +243,16 @@ void printReport(const Figures& f, int frames, int runs, std::ostream& out) {
     const SetFigures& real = f.bySet.at(f.sets.front());
     for (size_t i = 1; i < f.sets.size(); ++i) {
         const SetFigures& other = f.bySet.at(f.sets[i]);
-        out << "\nmilliseconds per pass (glFinish around each), medians over " << frames
-            << " frames: wall clock, and CPU time of all the process's threads; against "
-            << f.sets[i] << "/\n";
+        out << "\nagainst " << f.sets[i] << "/: ms per pass (glFinish around each), medians over "
+            << frames << " frames\nof wall clock and of CPU time (all threads); ratios of the "
+            << "medians; paired: median of frame-by-frame CPU ratios\n";
         out << std::left << std::setw(11) << "pass" << std::right;
         const std::filesystem::path folder = std::filesystem::path(f.sets[i]).lexically_normal();
         const std::string label =
             (folder.has_filename() ? folder.filename() : folder.parent_path().filename()).string();
         const std::string heads[] = {"real", "p95", "cpu", label.substr(0, 8), "cpu", "ratio"};
         for (const std::string& head : heads) out << std::setw(9) << head;
-        out << std::setw(11) << "cpu ratio"
-            << "\n";
+        out << std::setw(11) << "cpu ratio" << std::setw(9) << "paired" << "\n";
         for (const std::string& pass : real.passOrder) {
             const PassSamples& mine = real.passes.at(pass);
             const PassSamples& theirs = other.passes.at(pass);
@@ -257,6 +265,7 @@ void printReport(const Figures& f, int frames, int runs, std::ostream& out) {
                 << std::setw(9) << otherWall << std::setw(9) << otherCpu << std::setprecision(2)
                 << std::setw(8) << (otherWall > 0.0 ? wall / otherWall : 0.0) << "x"
                 << std::setw(10) << (otherCpu > 0.0 ? cpu / otherCpu : 0.0) << "x"
+                << std::setw(8) << pairedRatio(mine.cpuMs, theirs.cpuMs) << "x"
                 << std::setprecision(1) << "\n";
         }
     }
