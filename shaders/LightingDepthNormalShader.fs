@@ -58,7 +58,7 @@ const float kDepthBiasTexels = 1.0;
 const float kSlopeBiasTexels = 1.0;
 const float kMaxSlope = 6.0;             // tangent of the steepest slope the bias follows
 const int kOuterTaps = 4;
-const int kShadowTaps = 12;
+const int kShadowTaps = 12;              // three turns of kOuterTaps (see diskPoint)
 const vec2 kShadowDisk[kShadowTaps] = vec2[](
     vec2(0.8927, 0.3249), vec2(-0.3249, 0.8927), vec2(-0.8927, -0.3249), vec2(0.3249, -0.8927),
     vec2(0.2030, 0.0628), vec2(-0.3327, 0.1573), vec2(0.1796, -0.4399), vec2(0.1949, 0.5273),
@@ -94,6 +94,16 @@ float distanceFalloff(float dist)
     float ratio2 = ratio * ratio;
     float window = clamp(1.0 - ratio2 * ratio2, 0.0, 1.0);
     return window * window / (dist * dist + kFalloffCore);
+}
+
+// Disk point i of the turn of taps that starts at tap `first`.
+// NOTE: picked by comparing `first` rather than by indexing kShadowDisk with it: llvmpipe reads an
+// array at a varying index lane by lane, which cost more than these selects (the loop counter is
+// varying to it).
+vec2 diskPoint(int first, int i)
+{
+    return first == 0 ? kShadowDisk[i]
+         : first == kOuterTaps ? kShadowDisk[kOuterTaps + i] : kShadowDisk[2 * kOuterTaps + i];
 }
 
 // One filtered comparison for disk point `disk`: looks up the point of the receiver's plane on
@@ -152,7 +162,7 @@ float shadowVisibility(vec3 worldPos, vec3 geoNormal, float cosTheta)
     bool undecided = true;
     do {
         for (int i = 0; i < kOuterTaps; ++i) {
-            lit += shadowTap(kShadowDisk[taps + i], base, p, q);
+            lit += shadowTap(diskPoint(taps, i), base, p, q);
         }
         taps += kOuterTaps;
         undecided = taps < kShadowTaps && lit > 0.0 && lit < float(taps);
