@@ -48,7 +48,7 @@ const float kPi = 3.14159265;
 const float kLightIntensity = 24.0;      // radiance scale of a white light at 1 m
 const float kFalloffCore = 0.1;          // keeps 1/d^2 finite next to the light (m^2)
 const float kAmbient = 0.05;
-const float kShininess = 64.0;
+const float kShininess = 64.0;           // 2^6: see power64
 const float kTerminatorSharpness = 8.0;  // fades light over the last few degrees of the terminator
 const float kMaxRadiance = 1000.0;       // far below the half-float limit: no infinities
 
@@ -85,6 +85,17 @@ vec3 mappedNormal(vec3 normal, vec2 uv)
     vec3 bitangent = cross(normal, tangent) * (fs_in.handedness < 0.0 ? -1.0 : 1.0);
     vec3 m = texture(texture_normal, uv).rgb * 2.0 - 1.0;
     return safeNormalize(tangent * m.x + bitangent * m.y + normal * m.z, normal);
+}
+
+// x^kShininess by six squarings, cheaper on llvmpipe than pow's logarithm and exponential.
+float power64(float x)
+{
+    x *= x;
+    x *= x;
+    x *= x;
+    x *= x;
+    x *= x;
+    return x * x;
 }
 
 // Zero at and beyond farPlane, with no kink where it gets there.
@@ -194,7 +205,7 @@ void main()
             vec3 viewDir = safeNormalize(viewPos - fs_in.worldPos, geoNormal);
             vec3 halfway = safeNormalize(lightDir + viewDir, normal);
             float highlight = (kShininess + 8.0) / (8.0 * kPi) *
-                              pow(max(dot(normal, halfway), 0.0), kShininess);
+                              power64(max(dot(normal, halfway), 0.0));
             float arriving = kLightIntensity * distanceFalloff(dist) * nDotL * visibility *
                              min(geoCos * kTerminatorSharpness, 1.0);
             radiance += lightColor * arriving * (albedo / kPi + diffuse.a * highlight);
