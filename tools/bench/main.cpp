@@ -41,8 +41,8 @@ const char* kFloorSet = "floor";
 const char* kTextbookSet = "textbook";
 // In start-up order: process start to an open window, the steps of loading, then the first
 // frame. "decode" is part of "models" and "sky": the share of image decoding in them.
-const char* kStartupSteps[] = {"window", "programs", "models", "sky", "targets", "first-frame",
-                               "decode"};
+const char* kStartupSteps[] = {"window",  "programs",    "models", "sky",
+                               "targets", "first-frame", "decode"};
 const char* kUsage =
     "usage: vantorrick-bench [--frames N] [--runs K] [--textbook] [--set DIR]... [--json FILE]\n";
 
@@ -252,7 +252,8 @@ void printReport(const Figures& f, int frames, int runs, std::ostream& out) {
             (folder.has_filename() ? folder.filename() : folder.parent_path().filename()).string();
         const std::string heads[] = {"real", "p95", "cpu", label.substr(0, 8), "cpu", "ratio"};
         for (const std::string& head : heads) out << std::setw(9) << head;
-        out << std::setw(11) << "cpu ratio" << std::setw(9) << "paired" << "\n";
+        out << std::setw(11) << "cpu ratio" << std::setw(9) << "paired"
+            << "\n";
         for (const std::string& pass : real.passOrder) {
             const PassSamples& mine = real.passes.at(pass);
             const PassSamples& theirs = other.passes.at(pass);
@@ -264,9 +265,8 @@ void printReport(const Figures& f, int frames, int runs, std::ostream& out) {
                 << std::setw(9) << percentile(mine.wallMs, 0.95) << std::setw(9) << cpu
                 << std::setw(9) << otherWall << std::setw(9) << otherCpu << std::setprecision(2)
                 << std::setw(8) << (otherWall > 0.0 ? wall / otherWall : 0.0) << "x"
-                << std::setw(10) << (otherCpu > 0.0 ? cpu / otherCpu : 0.0) << "x"
-                << std::setw(8) << pairedRatio(mine.cpuMs, theirs.cpuMs) << "x"
-                << std::setprecision(1) << "\n";
+                << std::setw(10) << (otherCpu > 0.0 ? cpu / otherCpu : 0.0) << "x" << std::setw(8)
+                << pairedRatio(mine.cpuMs, theirs.cpuMs) << "x" << std::setprecision(1) << "\n";
         }
     }
     out << "outside the frame: window read-back (capture tool only) " << median(f.readbackMs)
