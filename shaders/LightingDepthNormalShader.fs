@@ -14,7 +14,7 @@
 // reference and the stored depth are measured alike on every face. The position is pushed out
 // along the geometric normal by a texel, so slopes need only a small bias: no acne, and contact
 // shadows under furniture stay closed. Four outer taps decide fully lit or fully shadowed pixels
-// alone; only penumbra pixels pay for all twelve.
+// alone; only penumbra pixels pay for all twelve, and only in the lit pass.
 //
 // While the environment capture draws ("encodeForProbe" 1), output 0 is stored in the probe's
 // 8-bit encoding instead of as linear light; the lit pass sets it back to 0.
@@ -167,7 +167,9 @@ float shadowVisibility(vec3 worldPos, vec3 geoNormal, float cosTheta)
     // block, but it leaves a loop at the end of any turn after which no lane wants another, and
     // the compiler unrolls loops whose trip count it can bound. So the taps come in turns of
     // four that only the taps' own agreement ends: blocks that are wholly lit or wholly
-    // shadowed stop after the outer four, penumbra pixels take all twelve.
+    // shadowed stop after the outer four, penumbra pixels take all twelve. The probe's faces are
+    // 300 texels across, where a penumbra is about a texel wide: the first turn is all the
+    // detail they hold, so the capture ("encodeForProbe" 1) stops there.
     float lit = 0.0;
     int taps = 0;
     bool undecided = true;
@@ -176,7 +178,7 @@ float shadowVisibility(vec3 worldPos, vec3 geoNormal, float cosTheta)
             lit += shadowTap(diskPoint(taps, i), base, p, q);
         }
         taps += kOuterTaps;
-        undecided = taps < kShadowTaps && lit > 0.0 && lit < float(taps);
+        undecided = taps < kShadowTaps && lit > 0.0 && lit < float(taps) && encodeForProbe == 0;
     } while (undecided);
     return lit / float(taps);
 }
