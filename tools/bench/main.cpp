@@ -93,6 +93,7 @@ struct Figures {
     std::vector<std::string> sets;
     std::map<std::string, SetFigures> bySet;
     std::vector<double> startupMs;
+    double coldStartupMs = 0.0;  // without the shader cache
     std::map<std::string, std::vector<double>> stepMs;
     std::vector<double> readbackMs;
     std::vector<double> presentMs;
@@ -150,7 +151,10 @@ void readLines(const std::string& output, Figures& figures) {
 }
 
 // Starts one measuring process (this program with --measure) and reads all of its output.
-bool runMeasurement(const char* self, const MeasureRequest& request, Figures& figures) {
+// Without the shader cache, llvmpipe compiles every shader variant anew, as on a machine's first
+// run; the default keeps Mesa's on-disk cache, which later runs hit.
+bool runMeasurement(const char* self, const MeasureRequest& request, Figures& figures,
+                    bool withoutShaderCache = false) {
     int fromChild[2];
     if (pipe(fromChild) != 0) return false;
     const pid_t child = fork();
@@ -159,6 +163,7 @@ bool runMeasurement(const char* self, const MeasureRequest& request, Figures& fi
         dup2(fromChild[1], STDERR_FILENO);
         close(fromChild[0]);
         close(fromChild[1]);
+        if (withoutShaderCache) setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
         std::vector<std::string> args = {self, "--measure", std::to_string(request.frames),
                                          std::to_string(request.run), std::to_string(request.runs)};
         args.insert(args.end(), request.sets.begin(), request.sets.end());
@@ -231,7 +236,7 @@ void printReport(const Figures& f, int frames, int runs, std::ostream& out) {
 
     out << "start-up to first presented frame: " << median(f.startupMs) << " ms (median of";
     for (double ms : f.startupMs) out << " " << ms;
-    out << ")\n";
+    out << ")\n  " << f.coldStartupMs << " ms without Mesa's shader cache (as on a first run)\n";
     for (const char* step : kStartupSteps) {
         const double ms = median(f.stepMs.count(step) ? f.stepMs.at(step) : std::vector<double>{});
         out << "  " << std::left << std::setw(10) << step << std::right << std::setw(8) << ms
@@ -283,7 +288,8 @@ void writeJson(const Figures& f, int frames, int runs, const std::string& path) 
     };
     out << "{\"frames\": " << frames << ", \"runs\": " << runs << ", \"loadAverages\": ";
     list(f.loads);
-    out << ", \"startupMs\": " << median(f.startupMs) << ", \"startupRunsMs\": ";
+    out << ", \"startupMs\": " << median(f.startupMs) << ", \"coldStartupMs\": " << f.coldStartupMs
+        << ", \"startupRunsMs\": ";
     list(f.startupMs);
     out << ", \"startupSteps\": {";
     const char* separator = "";
@@ -378,6 +384,14 @@ int main(int argc, char** argv) {
         std::cerr << "vantorrick-bench: measuring process " << run + 1 << " of " << runs << "\n";
         MeasureRequest request{frames, run, runs, sets};
         runMeasurement(self, request, figures);
+        figures.loads.push_back(loadAverage());
+    }
+    if (figures.problems.empty()) {
+        std::cerr << "vantorrick-bench: start-up without the shader cache\n";
+        Figures cold;
+        runMeasurement(self, MeasureRequest{0, 0, 1, {kRealSet}}, cold, true);
+        figures.problems.insert(figures.problems.end(), cold.problems.begin(), cold.problems.end());
+        figures.coldStartupMs = median(cold.startupMs);
         figures.loads.push_back(loadAverage());
     }
     if (figures.problems.empty()) checkPasses(figures);
