@@ -41,7 +41,8 @@ void setSamplerUnits(const Programs& programs);
 // culling. On failure prints the reason and returns false; the demo then exits with -1.
 bool openWindow(Demo& demo, bool visible = true);
 // Start-up steps 9 to 19: programs, models, placement, targets, sky, samplers, probe, path, FPS.
-// afterStep is called with "programs", "models", "sky" and "targets" as those steps finish.
+// afterStep is called with "programs", "models", "shadow-map", "sky" and "targets" as those
+// steps finish.
 void loadDemo(Demo& demo, const PassHook& afterStep = nullptr);
 // Frame steps 1 to 20: everything up to presenting.
 void renderFrame(Demo& demo, const PassHook& afterPass = nullptr);

@@ -77,6 +77,7 @@ void loadDemo(Demo& demo, const PassHook& afterStep) {
 
     demo.targets = PointLightTargets{};
     initDepthCubemap(demo.targets);
+    stepDone("shadow-map");
 
     initSkyboxCube(demo.skybox);
     loadSkyboxCubemap(demo.skybox);

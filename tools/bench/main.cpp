@@ -41,8 +41,8 @@ const char* kFloorSet = "floor";
 const char* kTextbookSet = "textbook";
 // In start-up order: process start to an open window, the steps of loading, then the first
 // frame. "decode" is part of "models" and "sky": the share of image decoding in them.
-const char* kStartupSteps[] = {"window",  "programs",    "models", "sky",
-                               "targets", "first-frame", "decode"};
+const char* kStartupSteps[] = {"window", "programs", "models",      "shadow-map",
+                               "sky",    "targets",  "first-frame", "decode"};
 const char* kUsage =
     "usage: vantorrick-bench [--frames N] [--runs K] [--textbook] [--set DIR]... [--json FILE]\n";
 
@@ -239,7 +239,7 @@ void printReport(const Figures& f, int frames, int runs, std::ostream& out) {
     out << ")\n  " << f.coldStartupMs << " ms without Mesa's shader cache (as on a first run)\n";
     for (const char* step : kStartupSteps) {
         const double ms = median(f.stepMs.count(step) ? f.stepMs.at(step) : std::vector<double>{});
-        out << "  " << std::left << std::setw(10) << step << std::right << std::setw(8) << ms
+        out << "  " << std::left << std::setw(12) << step << std::right << std::setw(8) << ms
             << " ms\n";
     }
     out << "peak resident memory: " << f.rssFirstFrameMb << " MB at the first frame, " << f.rssMb
