@@ -30,6 +30,7 @@ void main() { FragColor = vec4(0.2, 0.4, 0.8, 1.0); }'
 
 saved_count() { grep -c '^Screenshot saved: ' "$out"; }
 settle=3
+longestWait=0
 
 # Holds the keys $@ (none for a plain screenshot) together with F12 until a new screenshot is
 # announced, releases them and lets the demo see the release; sets shot to the file's path.
@@ -46,8 +47,11 @@ step() {
   xdotool keyup F12
   for key in "$@"; do xdotool keyup "$key"; done
   [ "$(saved_count)" -gt "$before" ] || fail "no screenshot announced (keys: $*)"
-  # The wait was at most two frames; a few more let the demo see every key up again.
-  settle=$(((waited + 1) / 2 * 3 + 2))
+  # A wait lasts up to two frames, but a short one says little of how long a frame is (the press
+  # may have come just before a frame read the keys): the longest wait so far sets how long the
+  # demo is given to see every key up again, so that the next press is a new one.
+  [ "$waited" -gt "$longestWait" ] && longestWait=$waited
+  settle=$(((longestWait + 1) / 2 * 3 + 2))
   sleep "$settle"
   shot=$(grep '^Screenshot saved: ' "$out" | tail -n 1 | sed 's/^Screenshot saved: //')
   [ -f "$shot" ] || fail "announced screenshot $shot is not there"
