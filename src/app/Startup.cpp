@@ -6,7 +6,7 @@
 #include "CameraPath.h"
 #include "Demo.h"
 #include "FrameState.h"
-#include "Inspector.h"
+#include "Instruments.h"
 
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
@@ -115,18 +115,18 @@ int runDemo(const DemoOptions& options) {
     if (!openWindow(demo)) return -1;
     loadDemo(demo);
     startAsAsked(options);
-    Inspector inspector = startInspector(options);
-    const PassHook inspect = inspectorHook(inspector, demo);
+    Instruments instruments = startInstruments(options);
+    const PassHook inspect = instrumentsHook(instruments, demo);
     long frames = 0;
     if (!glfwWindowShouldClose(demo.window)) {
         do {
-            readInspectorKeys(inspector, demo);
-            beginInspectedFrame(inspector);
+            readInstrumentKeys(instruments, demo);
+            beginInstrumentedFrame(instruments);
             renderFrame(demo, inspect);
             ++frames;
         } while (!presentFrame(demo) && frames != options.frameLimit);
     }
-    closeInspector(inspector);
+    closeInstruments(instruments);
     glfwTerminate();
     return 0;
 }

@@ -28,10 +28,10 @@ LoadedDemo::~LoadedDemo() {
     frameState = FrameState{};
 }
 
-FrameImage inspectedFrame(LoadedDemo& loaded, Inspector& inspector, double tourTime) {
-    beginInspectedFrame(inspector);
+FrameImage inspectedFrame(LoadedDemo& loaded, Instruments& instruments, double tourTime) {
+    beginInstrumentedFrame(instruments);
     const FrameImage image =
-        renderTourFrame(loaded.demo, tourTime, inspectorHook(inspector, loaded.demo));
+        renderTourFrame(loaded.demo, tourTime, instrumentsHook(instruments, loaded.demo));
     presentFrame(loaded.demo);
     return image;
 }

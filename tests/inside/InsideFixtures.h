@@ -1,9 +1,9 @@
 // Fixtures of the suite that looks inside a frame: the demo loaded in a hidden window, a tour
-// frame drawn through the inspector's pass hook, and a scripted keyboard.
+// frame drawn through the instruments's pass hook, and a scripted keyboard.
 #pragma once
 
 #include "Demo.h"
-#include "Inspector.h"
+#include "Instruments.h"
 #include "TourCapture.h"
 
 #include <set>
@@ -18,9 +18,9 @@ struct LoadedDemo {
     Demo demo;
 };
 
-// The tour frame at tourTime with the inspector's additions, read back before presenting.
-FrameImage inspectedFrame(LoadedDemo& loaded, Inspector& inspector, double tourTime);
+// The tour frame at tourTime with the instruments's additions, read back before presenting.
+FrameImage inspectedFrame(LoadedDemo& loaded, Instruments& instruments, double tourTime);
 
-// The keys held down for the next readInspectorKeys; everything else is up.
+// The keys held down for the next readInstrumentKeys; everything else is up.
 extern std::set<int> keysDown;
 int scriptedKeyState(GLFWwindow* window, int key);

@@ -56,7 +56,7 @@ const KeysCase kCases[] = {
        View::Final}}},
 };
 
-class InspectorKeys : public ::testing::Test {
+class InstrumentsKeys : public ::testing::Test {
 protected:
     void SetUp() override { keyState = scriptedKeyState; }
     void TearDown() override {
@@ -67,39 +67,39 @@ protected:
     Demo demo;  // only its window is read, which the scripted keyboard ignores
 };
 
-TEST_F(InspectorKeys, ActOncePerPress) {
+TEST_F(InstrumentsKeys, ActOncePerPress) {
     for (const KeysCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        Inspector inspector = startInspector(DemoOptions{});
+        Instruments instruments = startInstruments(DemoOptions{});
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             keysDown = c.steps[i].down;
-            readInspectorKeys(inspector, demo);
-            EXPECT_EQ(inspector.overlayShown, c.steps[i].overlayShown) << "frame " << i;
-            EXPECT_EQ(inspector.view, c.steps[i].view) << "frame " << i;
-            EXPECT_FALSE(inspector.screenshotWanted);
+            readInstrumentKeys(instruments, demo);
+            EXPECT_EQ(instruments.overlayShown, c.steps[i].overlayShown) << "frame " << i;
+            EXPECT_EQ(instruments.view, c.steps[i].view) << "frame " << i;
+            EXPECT_FALSE(instruments.screenshotWanted);
         }
     }
 }
 
-TEST_F(InspectorKeys, F12AsksForOneScreenshotPerPress) {
-    Inspector inspector = startInspector(DemoOptions{});
+TEST_F(InstrumentsKeys, F12AsksForOneScreenshotPerPress) {
+    Instruments instruments = startInstruments(DemoOptions{});
     keysDown = {GLFW_KEY_F12};
-    readInspectorKeys(inspector, demo);
-    EXPECT_TRUE(inspector.screenshotWanted);
-    inspector.screenshotWanted = false;  // as the frame that takes it does
-    readInspectorKeys(inspector, demo);
-    EXPECT_FALSE(inspector.screenshotWanted);
+    readInstrumentKeys(instruments, demo);
+    EXPECT_TRUE(instruments.screenshotWanted);
+    instruments.screenshotWanted = false;  // as the frame that takes it does
+    readInstrumentKeys(instruments, demo);
+    EXPECT_FALSE(instruments.screenshotWanted);
 }
 
-TEST(Inspector, StartsWithTheOverlayAndViewTheOptionsName) {
+TEST(Instruments, StartsWithTheOverlayAndViewTheOptionsName) {
     DemoOptions options;
     options.overlayShown = true;
     options.view = View::Shadow;
-    const Inspector inspector = startInspector(options);
-    EXPECT_TRUE(inspector.overlayShown);
-    EXPECT_EQ(inspector.view, View::Shadow);
-    EXPECT_EQ(inspector.screenshotFolder, "../screenshots");
-    const Inspector plain = startInspector(DemoOptions{});
+    const Instruments instruments = startInstruments(options);
+    EXPECT_TRUE(instruments.overlayShown);
+    EXPECT_EQ(instruments.view, View::Shadow);
+    EXPECT_EQ(instruments.screenshotFolder, "../screenshots");
+    const Instruments plain = startInstruments(DemoOptions{});
     EXPECT_FALSE(plain.overlayShown);
     EXPECT_EQ(plain.view, View::Final);
 }

@@ -1,4 +1,4 @@
-// The overlay over a real tour frame: unused, the inspector leaves the frame byte for byte as the
+// The overlay over a real tour frame: unused, the instruments leaves the frame byte for byte as the
 // demo draws it; shown, it changes pixels only inside its panel and leaves the GL state as it
 // found it, so the frame's invariants hold after it; ImGui writes no settings file.
 #include "Fixtures.h"
@@ -75,16 +75,16 @@ TEST(Overlay, ChangesOnlyItsPanelAndLeavesTheGlStateAsItFoundIt) {
     const FrameImage plain = renderTourFrame(loaded.demo, kTourTime);
     presentFrame(loaded.demo);
 
-    Inspector idle = startInspector(DemoOptions{});
+    Instruments idle = startInstruments(DemoOptions{});
     EXPECT_EQ(inspectedFrame(loaded, idle, kTourTime).rgb, plain.rgb)
-        << "an unused inspector changed the frame";
+        << "an unused instruments changed the frame";
 
     DemoOptions options;
     options.overlayShown = true;
-    Inspector inspector = startInspector(options);
+    Instruments instruments = startInstruments(options);
     std::vector<std::vector<GLint>> before;
     std::vector<std::vector<GLint>> after;
-    const PassHook inspect = inspectorHook(inspector, loaded.demo);
+    const PassHook inspect = instrumentsHook(instruments, loaded.demo);
     const PassHook aroundOverlay = [&](const char* pass) {
         const bool last = std::string(pass) == "composite";
         if (last) before = glState();
@@ -95,7 +95,7 @@ TEST(Overlay, ChangesOnlyItsPanelAndLeavesTheGlStateAsItFoundIt) {
     // show the panel (ImGui shows a new auto-sized window only from its second frame).
     FrameImage shown;
     for (int i = 0; i < 2; ++i) {
-        beginInspectedFrame(inspector);
+        beginInstrumentedFrame(instruments);
         const FrameImage image = renderTourFrame(loaded.demo, kTourTime, aroundOverlay);
         if (i == 0) shown = image;
         ASSERT_EQ(before.size(), after.size());
@@ -115,7 +115,7 @@ TEST(Overlay, ChangesOnlyItsPanelAndLeavesTheGlStateAsItFoundIt) {
     EXPECT_EQ(vertexArray, 0);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
-    const OverlayRect rect = inspector.overlay.rect;
+    const OverlayRect rect = instruments.overlay.rect;
     EXPECT_GT(rect.width, 200);
     EXPECT_GT(rect.height, 200);
     int changedInside = 0;
@@ -131,6 +131,6 @@ TEST(Overlay, ChangesOnlyItsPanelAndLeavesTheGlStateAsItFoundIt) {
     EXPECT_EQ(changedOutside, 0);
     EXPECT_GT(changedInside, rect.width * rect.height / 2);
 
-    closeInspector(inspector);
+    closeInstruments(instruments);
     EXPECT_FALSE(std::filesystem::exists("imgui.ini"));
 }

@@ -43,11 +43,11 @@ protected:
     }
 
     // F5 down in one frame's poll, then up in the next; returns what the press printed.
-    std::string pressF5(Inspector& inspector, Demo& demo) {
+    std::string pressF5(Instruments& instruments, Demo& demo) {
         keysDown = {GLFW_KEY_F5};
-        const std::string out = captureStdout([&] { readInspectorKeys(inspector, demo); });
+        const std::string out = captureStdout([&] { readInstrumentKeys(instruments, demo); });
         keysDown.clear();
-        readInspectorKeys(inspector, demo);
+        readInstrumentKeys(instruments, demo);
         return out;
     }
 
@@ -66,19 +66,19 @@ TEST_F(Reload, ANewCompositeShowsNextFrameAndABrokenOneKeepsTheOld) {
             fs::copy_file(entry.path(), entry.path().filename());
     writeFile("BloomShader.fs", kConstantComposite);
 
-    Inspector inspector = startInspector(DemoOptions{});
+    Instruments instruments = startInstruments(DemoOptions{});
     const Programs before = demo.programs;
-    EXPECT_EQ(pressF5(inspector, demo), "Shaders reloaded\n");
+    EXPECT_EQ(pressF5(instruments, demo), "Shaders reloaded\n");
     for (const ProgramFiles& files : kProgramFiles)
         EXPECT_NE((demo.programs.*files.slot).id, (before.*files.slot).id) << files.stem;
     EXPECT_EQ(samplerUnit(demo.programs.SkyboxShader, "skybox"), kSkyUnit);
     EXPECT_EQ(samplerUnit(demo.programs.ReflectionShader, "cubemap"), kProbeUnit);
     EXPECT_EQ(samplerUnit(demo.programs.RefractionShader, "cubemap"), kProbeUnit);
-    EXPECT_TRUE(everyPixelIs(inspectedFrame(loaded, inspector, 3.0), 51, 102, 204));
+    EXPECT_TRUE(everyPixelIs(inspectedFrame(loaded, instruments, 3.0), 51, 102, 204));
 
     writeFile("BloomShader.fs", "#version 330 core\nthis is not GLSL\n");
     const Programs working = demo.programs;
-    const std::string out = pressF5(inspector, demo);
+    const std::string out = pressF5(instruments, demo);
     EXPECT_EQ(out.find("ERROR::SHADER_COMPILATION_ERROR of type: FRAGMENT\n"), 0u) << out;
     EXPECT_NE(out.find("ERROR::PROGRAM_LINKING_ERROR of type: PROGRAM\n"), std::string::npos);
     const std::string summary = "Shaders reloaded: 1 of 8 kept their previous version\n";
@@ -86,5 +86,5 @@ TEST_F(Reload, ANewCompositeShowsNextFrameAndABrokenOneKeepsTheOld) {
     EXPECT_EQ(out.substr(out.size() - summary.size()), summary);
     EXPECT_EQ(demo.programs.BloomShader.id, working.BloomShader.id);
     EXPECT_NE(demo.programs.BlurShader.id, working.BlurShader.id);
-    EXPECT_TRUE(everyPixelIs(inspectedFrame(loaded, inspector, 3.0), 51, 102, 204));
+    EXPECT_TRUE(everyPixelIs(inspectedFrame(loaded, instruments, 3.0), 51, 102, 204));
 }

@@ -35,13 +35,13 @@ bool oneLineStartingWith(const std::string& text, const std::string& start) {
 TEST(Screenshot, FileHoldsThePixelsOfTheFrameAndItsPathIsPrinted) {
     LoadedDemo loaded;
     ScratchDir scratch;
-    Inspector inspector = startInspector(DemoOptions{});
-    inspector.screenshotFolder = scratch.path + "/shots";
-    inspector.screenshotWanted = true;
+    Instruments instruments = startInstruments(DemoOptions{});
+    instruments.screenshotFolder = scratch.path + "/shots";
+    instruments.screenshotWanted = true;
     FrameImage frame;
     const std::string out =
-        captureStdout([&] { frame = inspectedFrame(loaded, inspector, 17.28); });
-    EXPECT_FALSE(inspector.screenshotWanted);
+        captureStdout([&] { frame = inspectedFrame(loaded, instruments, 17.28); });
+    EXPECT_FALSE(instruments.screenshotWanted);
 
     const std::string saved = "Screenshot saved: ";
     ASSERT_TRUE(oneLineStartingWith(out, saved + scratch.path + "/shots/vantorrick-")) << out;

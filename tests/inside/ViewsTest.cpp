@@ -68,18 +68,18 @@ double meanDifference(const FrameImage& a, const FrameImage& b, Pixel p, int hal
 
 TEST(Views, HdrBrightAndBlurShowOtherTargetsThanTheFinalImageAroundTheLightCube) {
     LoadedDemo loaded;
-    Inspector inspector = startInspector(DemoOptions{});
-    const FrameImage finalImage = inspectedFrame(loaded, inspector, kTourTime);
+    Instruments instruments = startInstruments(DemoOptions{});
+    const FrameImage finalImage = inspectedFrame(loaded, instruments, kTourTime);
     const Pixel light = lightOnScreen(loaded.demo);
     ASSERT_TRUE(light.x > 100 && light.x < 1180 && light.y > 100 && light.y < 860)
         << "the light cube is out of view at " << light.x << ", " << light.y;
 
-    inspector.view = View::Hdr;
-    const FrameImage hdr = inspectedFrame(loaded, inspector, kTourTime);
-    inspector.view = View::Bright;
-    const FrameImage bright = inspectedFrame(loaded, inspector, kTourTime);
-    inspector.view = View::Blur;
-    const FrameImage blur = inspectedFrame(loaded, inspector, kTourTime);
+    instruments.view = View::Hdr;
+    const FrameImage hdr = inspectedFrame(loaded, instruments, kTourTime);
+    instruments.view = View::Bright;
+    const FrameImage bright = inspectedFrame(loaded, instruments, kTourTime);
+    instruments.view = View::Blur;
+    const FrameImage blur = inspectedFrame(loaded, instruments, kTourTime);
 
     for (const FrameImage* view : {&hdr, &bright, &blur})
         EXPECT_GT(meanDifference(*view, finalImage, light, 40), 10.0);

@@ -7,7 +7,7 @@
 // Either form takes --overlay (the statistics overlay over the frame) and --view NAME (one of the
 // demo's views of its targets), as the demo does.
 #include "Demo.h"
-#include "Inspector.h"
+#include "Instruments.h"
 #include "TourCapture.h"
 #include "Xvfb.h"
 
@@ -124,18 +124,18 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
     return true;
 }
 
-int writeStills(Demo& demo, Inspector& inspector, const Options& options) {
+int writeStills(Demo& demo, Instruments& instruments, const Options& options) {
     std::error_code error;
     std::filesystem::create_directories(options.outDir, error);
-    const PassHook inspect = inspectorHook(inspector, demo);
+    const PassHook inspect = instrumentsHook(instruments, demo);
     for (const std::string& text : options.times) {
         const double tourTime = std::strtod(text.c_str(), nullptr);
-        for (int i = 0; inspector.overlayShown && i < kOverlayWarmUpFrames; ++i) {
-            beginInspectedFrame(inspector);
+        for (int i = 0; instruments.overlayShown && i < kOverlayWarmUpFrames; ++i) {
+            beginInstrumentedFrame(instruments);
             renderTourFrame(demo, tourTime, inspect);
             presentFrame(demo);
         }
-        beginInspectedFrame(inspector);
+        beginInstrumentedFrame(instruments);
         const FrameImage image = renderTourFrame(demo, tourTime, inspect);
         presentFrame(demo);
         const std::string path = options.outDir + "/tour-" + text + ".png";
@@ -149,7 +149,7 @@ int writeStills(Demo& demo, Inspector& inspector, const Options& options) {
 }
 
 // Frames follow one another as in the running demo, each one 1/fps of a second later.
-int writeVideo(Demo& demo, Inspector& inspector, const Options& options) {
+int writeVideo(Demo& demo, Instruments& instruments, const Options& options) {
     int toEncoder[2];
     if (pipe(toEncoder) != 0) return 1;
     posix_spawn_file_actions_t actions;
@@ -174,10 +174,10 @@ int writeVideo(Demo& demo, Inspector& inspector, const Options& options) {
     FILE* stream = fdopen(toEncoder[1], "wb");
     const int frames = static_cast<int>(std::lround(options.seconds * options.fps));
     poseAtTourTime(options.from);
-    const PassHook inspect = inspectorHook(inspector, demo);
+    const PassHook inspect = instrumentsHook(instruments, demo);
     for (int i = 0; i < frames; ++i) {
         glfwSetTime(options.from + i / options.fps);
-        beginInspectedFrame(inspector);
+        beginInstrumentedFrame(instruments);
         renderFrame(demo, inspect);
         const FrameImage image = readWindowImage(1280, 960);
         presentFrame(demo);
@@ -213,10 +213,10 @@ int main(int argc, char** argv) {
     DemoOptions shown;
     shown.overlayShown = options.overlay;
     shown.view = options.view;
-    Inspector inspector = startInspector(shown);
-    const int status = options.videoFile.empty() ? writeStills(demo, inspector, options)
-                                                 : writeVideo(demo, inspector, options);
-    closeInspector(inspector);
+    Instruments instruments = startInstruments(shown);
+    const int status = options.videoFile.empty() ? writeStills(demo, instruments, options)
+                                                 : writeVideo(demo, instruments, options);
+    closeInstruments(instruments);
     glfwTerminate();
     return status;
 }

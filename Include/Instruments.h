@@ -11,7 +11,7 @@
 
 #include <string>
 
-struct Inspector {
+struct Instruments {
     bool overlayShown = false;
     View view = View::Final;
     bool screenshotWanted = false;
@@ -26,13 +26,13 @@ struct Inspector {
 };
 
 // The overlay and view the options ask for; screenshots go to kScreenshotFolder.
-Inspector startInspector(const DemoOptions& options);
+Instruments startInstruments(const DemoOptions& options);
 // Polls F1, F2 (with either Shift), F5 and F12 through the keyboard's key-state query, once per
 // frame before it; F5 rebuilds the programs at once.
-void readInspectorKeys(Inspector& inspector, Demo& demo);
+void readInstrumentKeys(Instruments& instruments, Demo& demo);
 // Opens the timing of the frame's passes while the overlay is shown.
-void beginInspectedFrame(Inspector& inspector);
+void beginInstrumentedFrame(Instruments& instruments);
 // The frame's pass hook: times the passes while the overlay is shown; after the composite draws
 // the view, then the overlay, then saves a screenshot if one was asked for.
-PassHook inspectorHook(Inspector& inspector, const Demo& demo);
-void closeInspector(Inspector& inspector);
+PassHook instrumentsHook(Instruments& instruments, const Demo& demo);
+void closeInstruments(Instruments& instruments);

@@ -1,0 +1,86 @@
+// The inspection keys and what they add to a frame. All of it hangs on the frame's pass hook, so
+// the frame itself runs exactly as without it: the view and the overlay are drawn after the
+// composite, over it, and the screenshot reads the back buffer before it is presented.
+#include "Instruments.h"
+
+#include "Bloom.h"
+#include "Controls.h"
+#include "FrameState.h"
+#include "ProgramReload.h"
+#include "Screenshot.h"
+#include "TourCapture.h"
+
+#include <GLFW/glfw3.h>
+
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+// True once per press: when the key is down and was up at the last poll.
+bool pressed(GLFWwindow* window, int key, bool& held) {
+    const bool down = keyState(window, key) == GLFW_PRESS;
+    const bool press = down && !held;
+    held = down;
+    return press;
+}
+
+ViewSources viewSources(const Demo& demo) {
+    ViewSources sources;
+    sources.scene = demo.targets.colorBuffers[0];
+    sources.bright = demo.targets.colorBuffers[1];
+    sources.lastBlur = lastBlurTexture(demo.targets);
+    sources.exposure = kCompositeExposure;
+    sources.depthCube = demo.targets.depthCubemap;
+    sources.depthCubeSize = static_cast<int>(demo.targets.shadowWidth);
+    sources.probeCube = demo.probe.cubemap;
+    sources.probeSize = demo.probe.size;
+    sources.probeTurned = !frameState.useReflection;
+    return sources;
+}
+
+}  // namespace
+
+Instruments startInstruments(const DemoOptions& options) {
+    Instruments instruments;
+    instruments.overlayShown = options.overlayShown;
+    instruments.view = options.view;
+    instruments.screenshotFolder = kScreenshotFolder;
+    return instruments;
+}
+
+void readInstrumentKeys(Instruments& instruments, Demo& demo) {
+    GLFWwindow* window = demo.window;
+    if (pressed(window, GLFW_KEY_F1, instruments.overlayKeyHeld)) {
+        instruments.overlayShown = !instruments.overlayShown;
+        if (instruments.overlayShown) restartFrameTimes(instruments.overlay);
+    }
+    if (pressed(window, GLFW_KEY_F2, instruments.viewKeyHeld)) {
+        const bool back = keyState(window, GLFW_KEY_LEFT_SHIFT) == GLFW_PRESS ||
+                          keyState(window, GLFW_KEY_RIGHT_SHIFT) == GLFW_PRESS;
+        instruments.view = stepView(instruments.view, back);
+    }
+    if (pressed(window, GLFW_KEY_F5, instruments.reloadKeyHeld)) reloadPrograms(demo.programs);
+    if (pressed(window, GLFW_KEY_F12, instruments.screenshotKeyHeld))
+        instruments.screenshotWanted = true;
+}
+
+void beginInstrumentedFrame(Instruments& instruments) {
+    if (instruments.overlayShown) beginPassTimes(instruments.overlay.times);
+}
+
+PassHook instrumentsHook(Instruments& instruments, const Demo& demo) {
+    return [&instruments, &demo](const char* pass) {
+        if (instruments.overlayShown) passTimed(instruments.overlay.times, pass);
+        if (std::strcmp(pass, "composite") != 0) return;
+        drawDebugView(instruments.debugView, instruments.view, viewSources(demo));
+        if (instruments.overlayShown) drawOverlay(instruments.overlay, demo, instruments.view);
+        if (instruments.screenshotWanted) {
+            instruments.screenshotWanted = false;
+            saveScreenshot(readWindowImage(kHdrWidth, kHdrHeight), instruments.screenshotFolder,
+                           std::time(nullptr));
+        }
+    };
+}
+
+void closeInstruments(Instruments& instruments) { closeOverlay(instruments.overlay); }
