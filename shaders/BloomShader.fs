@@ -6,7 +6,7 @@
 // The composite draws at the scene's own 1280x960 viewport, so each pixel reads its scene texel
 // unfiltered; "bloomBlur" is read where BloomShader.vs puts it. Inputs: "scene" (HDR scene),
 // "bloomBlur" (blurred bright parts), "bloom" (0 or 1), "exposure".
-in vec2 bloomCoords;
+noperspective in vec2 bloomCoords;
 
 layout (location = 0) out vec4 FragColor;
 

@@ -5,8 +5,8 @@
 // across it, a pair of rows, so the steps of the other axis smooth what the sparse steps of this
 // one leave. The pass alternates two fetch distances and sends the composite how far the leads
 // moved the image.
-in vec2 beforeCoords;
-in vec2 afterCoords;
+noperspective in vec2 midCoords;
+flat in vec2 reach;
 
 layout (location = 0) out vec4 FragColor;
 
@@ -14,6 +14,6 @@ uniform sampler2D image;
 
 void main()
 {
-    vec3 sum = texture(image, beforeCoords).rgb + texture(image, afterCoords).rgb;
+    vec3 sum = texture(image, midCoords - reach).rgb + texture(image, midCoords + reach).rgb;
     FragColor = vec4(0.5 * sum, 1.0);
 }

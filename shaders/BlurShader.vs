@@ -1,14 +1,16 @@
 #version 330 core
-// Bloom blur, vertex stage: the full-screen quad, with the two texture coordinates the fragment
-// stage reads worked out once per vertex instead of once per pixel. Each fetch sits
-// "tapDistance" texels to either side of the pixel along the step's axis ("horizontal" 1: x) and
-// "lead" texels ahead across it. Inputs: attributes 0 (position) and 1 (texture coordinates),
-// "image", "horizontal", "tapDistance", "lead".
+// Bloom blur, vertex stage: the full-screen quad, with what the fragment stage needs to place its
+// two fetches worked out once per vertex: the point midway between them, "lead" texels ahead
+// across the step's axis ("horizontal" 1: x), and the reach from there to each fetch,
+// "tapDistance" texels along the axis. The midpoint is interpolated without perspective (the
+// quad has none to correct) and the reach, the same everywhere, not at all: a software
+// rasteriser pays for every interpolated value at every pixel. Inputs: attributes 0 (position)
+// and 1 (texture coordinates), "image", "horizontal", "tapDistance", "lead".
 layout (location = 0) in vec3 aPos;
 layout (location = 1) in vec2 aTexCoords;
 
-out vec2 beforeCoords;
-out vec2 afterCoords;
+noperspective out vec2 midCoords;
+flat out vec2 reach;
 
 uniform sampler2D image;
 uniform int horizontal;
@@ -19,8 +21,7 @@ void main()
 {
     vec2 texel = 1.0 / vec2(textureSize(image, 0));
     vec2 along = horizontal == 1 ? vec2(texel.x, 0.0) : vec2(0.0, texel.y);
-    vec2 centre = aTexCoords + (texel - along) * lead;
-    beforeCoords = centre - along * tapDistance;
-    afterCoords = centre + along * tapDistance;
+    midCoords = aTexCoords + (texel - along) * lead;
+    reach = along * tapDistance;
     gl_Position = vec4(aPos, 1.0);
 }
