@@ -7,8 +7,11 @@
 #include "RegularFile.h"
 #include "Textures.h"
 
-#include <assimp/Importer.hpp>
+#include <assimp/cfileio.h>
+#include <assimp/cimport.h>
+#include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <utility>
@@ -33,6 +36,54 @@ void append(std::vector<Texture>& to, const std::vector<Texture>& from) {
     to.insert(to.end(), from.begin(), from.end());
 }
 
+// Assimp opens the model file and the files it names (an OBJ's material library) itself, through
+// these callbacks, which hand it regular files only. NOTE: a directory would read as an empty
+// scene without an error, and opening a named pipe waits for a writer; refused, either reads as a
+// missing file, which Assimp reports for a model ("Unable to open file") and passes over for a
+// material library.
+std::FILE* streamOf(aiFile* file) { return reinterpret_cast<std::FILE*>(file->UserData); }
+
+size_t readFrom(aiFile* file, char* buffer, size_t size, size_t count) {
+    return std::fread(buffer, size, count, streamOf(file));
+}
+
+size_t writeTo(aiFile* file, const char* buffer, size_t size, size_t count) {
+    return std::fwrite(buffer, size, count, streamOf(file));
+}
+
+size_t positionIn(aiFile* file) {
+    const long position = std::ftell(streamOf(file));
+    return position < 0 ? 0 : static_cast<size_t>(position);
+}
+
+size_t sizeOf(aiFile* file) {
+    struct stat status {};
+    return fstat(fileno(streamOf(file)), &status) == 0 ? static_cast<size_t>(status.st_size) : 0;
+}
+
+aiReturn seekIn(aiFile* file, size_t offset, aiOrigin origin) {
+    const int whence = origin == aiOrigin_SET   ? SEEK_SET
+                       : origin == aiOrigin_CUR ? SEEK_CUR
+                                                : SEEK_END;
+    return std::fseek(streamOf(file), static_cast<long>(offset), whence) == 0 ? aiReturn_SUCCESS
+                                                                              : aiReturn_FAILURE;
+}
+
+void flush(aiFile* file) { std::fflush(streamOf(file)); }
+
+aiFile* openRegularFile(aiFileIO*, const char* path, const char* mode) {
+    if (!isRegularFile(path)) return nullptr;
+    std::FILE* stream = std::fopen(path, mode);
+    if (stream == nullptr) return nullptr;
+    return new aiFile{
+        readFrom, writeTo, positionIn, sizeOf, seekIn, flush, reinterpret_cast<char*>(stream)};
+}
+
+void closeFile(aiFileIO*, aiFile* file) {
+    std::fclose(streamOf(file));
+    delete file;
+}
+
 }  // namespace
 
 Model loadModel(const std::string& path) {
@@ -42,22 +93,18 @@ Model loadModel(const std::string& path) {
 }
 
 void importFile(Model& model, const std::string& path) {
-    // NOTE: Assimp reads a directory as an empty scene without an error, and opening a named pipe
-    // waits for a writer; both are refused here with the words Assimp uses for a missing file.
-    if (!isRegularFile(path)) {
-        std::cout << "ERROR::ASSIMP:: Unable to open file \"" << path << "\"." << std::endl;
-        return;
-    }
-    Assimp::Importer importer;
-    const aiScene* scene = importer.ReadFile(path, kModelImportFlags);
+    aiFileIO regularFiles{openRegularFile, closeFile, nullptr};
+    const aiScene* scene = aiImportFileEx(path.c_str(), kModelImportFlags, &regularFiles);
     if (scene == nullptr || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) != 0 ||
         scene->mRootNode == nullptr) {
-        std::cout << "ERROR::ASSIMP:: " << importer.GetErrorString() << std::endl;
+        std::cout << "ERROR::ASSIMP:: " << aiGetErrorString() << std::endl;
+        aiReleaseImport(scene);
         return;
     }
     const std::string::size_type slash = path.find_last_of('/');
     model.directory = slash == std::string::npos ? path : path.substr(0, slash);
     convertNode(model, scene->mRootNode, scene);
+    aiReleaseImport(scene);
 }
 
 void convertNode(Model& model, const aiNode* node, const aiScene* scene) {

@@ -447,6 +447,7 @@ std::vector<BadInput> corpus() {
          {written(kTableObj, [] { return "usemtl nosuch\n" + original(kTableObj); })}, {}},
         // Material files.
         {"MtlMissing", {removed(kTableMtl)}, {}},
+        {"MtlIsAFifo", {fifoAt(kTableMtl)}, {}},
         {"MtlEmpty", {written(kTableMtl, "")}, {}},
         {"MtlTruncatedInMapName", {written(kTableMtl, tableMtlCutInMapName)},
          {textureFailed("walnut_dif")}},
