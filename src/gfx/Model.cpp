@@ -93,6 +93,8 @@ Model loadModel(const std::string& path) {
 }
 
 void importFile(Model& model, const std::string& path) {
+    // Assimp's C entry point makes an importer for this import alone, reads with the given flags
+    // and keeps the importer's error text for aiGetErrorString; it also takes the file callbacks.
     aiFileIO regularFiles{openRegularFile, closeFile, nullptr};
     const aiScene* scene = aiImportFileEx(path.c_str(), kModelImportFlags, &regularFiles);
     if (scene == nullptr || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) != 0 ||
