@@ -23,11 +23,7 @@ TEST(FrameInvariants, EveryPassLeavesTheStateTheNextReliesOn) {
         renderTourFrame(demo, tourTime, [&](const char* pass) {
             passes.push_back(pass);
             SCOPED_TRACE(std::string(pass) + " at " + std::to_string(tourTime) + " s");
-            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-            EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
-            EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
-            EXPECT_EQ(stateInt(GL_DEPTH_FUNC), GL_LESS);
-            EXPECT_EQ(stateInt(GL_VERTEX_ARRAY_BINDING), 0);
+            expectFrameInvariants();
         });
         EXPECT_FALSE(passes.empty()) << "the frame reported no pass";
         presentFrame(demo);

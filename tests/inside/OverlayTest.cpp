@@ -2,6 +2,7 @@
 // demo draws it; shown, it changes pixels only inside its panel and leaves the GL state as it
 // found it, so the frame's invariants hold after it; ImGui writes no settings file.
 #include "Fixtures.h"
+#include "GlFixtures.h"
 #include "InsideFixtures.h"
 
 #include <glad/gl.h>
@@ -105,15 +106,7 @@ TEST(Overlay, ChangesOnlyItsPanelAndLeavesTheGlStateAsItFoundIt) {
     }
 
     // The frame's invariants after the overlay.
-    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
-    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
-    GLint depthFunc = 0;
-    glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
-    EXPECT_EQ(depthFunc, GL_LESS);
-    GLint vertexArray = -1;
-    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
-    EXPECT_EQ(vertexArray, 0);
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    expectFrameInvariants();
 
     const OverlayRect rect = instruments.overlay.rect;
     EXPECT_GT(rect.width, 200);

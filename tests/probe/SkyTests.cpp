@@ -166,12 +166,8 @@ TEST_F(Sky, ShowsTheSkyImageDecodedFromSrgbAlongEachViewRay) {
 TEST_F(Sky, LeavesDepthFunctionLessAndNoVertexArrayBound) {
     const Camera viewer = makeCamera({0.0f, 0.0f, 0.0f}, 0.0f, 0.0f);
     renderSkyOnly(viewer);
-    GLint depthFunction = 0;
-    glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
-    EXPECT_EQ(depthFunction, GL_LESS);
-    GLint vertexArray = -1;
-    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
-    EXPECT_EQ(vertexArray, 0);
+    EXPECT_EQ(stateInt(GL_DEPTH_FUNC), GL_LESS);
+    EXPECT_EQ(stateInt(GL_VERTEX_ARRAY_BINDING), 0);
 }
 
 }  // namespace

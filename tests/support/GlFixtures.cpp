@@ -24,6 +24,14 @@ GLint stateInt(GLenum name) {
     return value;
 }
 
+void expectFrameInvariants() {
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_EQ(stateInt(GL_DEPTH_FUNC), GL_LESS);
+    EXPECT_EQ(stateInt(GL_VERTEX_ARRAY_BINDING), 0);
+}
+
 glm::ivec4 stateInt4(GLenum name) {
     GLint values[4] = {};
     glGetIntegerv(name, values);

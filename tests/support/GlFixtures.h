@@ -20,6 +20,10 @@ Shader buildQuiet(const std::string& stem);
 GLint stateInt(GLenum name);
 glm::ivec4 stateInt4(GLenum name);   // e.g. GL_VIEWPORT
 glm::vec4 stateFloat4(GLenum name);  // e.g. GL_COLOR_CLEAR_VALUE
+
+// What every pass of the frame leaves for the next: no GL error, depth test and culling on, the
+// depth function at GL_LESS, no vertex array bound. Fails the test where one is off.
+void expectFrameInvariants();
 // A parameter of the texture bound to target on the active unit, or of one of its levels.
 GLint textureInt(GLenum target, GLenum name);
 GLint textureLevelInt(GLenum target, GLint level, GLenum name);
