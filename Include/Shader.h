@@ -20,6 +20,12 @@ GLuint compileStage(const Shader& shader, const std::string& path, const std::st
 // messageLabel is "VERTEX", "FRAGMENT", "GEOMETRY" or "PROGRAM".
 void checkBuildStatus(GLuint object, const std::string& messageLabel);
 
+// A program from two GLSL texts held in the code, for small built-in helper programs: no files
+// and no console text. The info logs of whatever failed to compile or link are appended to
+// problems, which a good program leaves untouched.
+GLuint buildProgramFromSources(const char* vertexSource, const char* fragmentSource,
+                               std::string& problems);
+
 void activate(const Shader& shader);
 
 // Each setter looks the location up by name at every call and writes to the current program.

@@ -93,6 +93,45 @@ void checkBuildStatus(GLuint object, const std::string& messageLabel) {
     }
 }
 
+namespace {
+
+GLuint compileSource(GLenum type, const char* source, std::string& problems) {
+    const GLuint stage = glCreateShader(type);
+    glShaderSource(stage, 1, &source, nullptr);
+    glCompileShader(stage);
+    GLint status = 0;
+    glGetShaderiv(stage, GL_COMPILE_STATUS, &status);
+    if (status == 0) {
+        GLchar infoLog[1024] = {};
+        glGetShaderInfoLog(stage, sizeof infoLog, nullptr, infoLog);
+        problems += infoLog;
+    }
+    return stage;
+}
+
+}  // namespace
+
+GLuint buildProgramFromSources(const char* vertexSource, const char* fragmentSource,
+                               std::string& problems) {
+    const GLuint program = glCreateProgram();
+    const GLuint vertex = compileSource(GL_VERTEX_SHADER, vertexSource, problems);
+    const GLuint fragment = compileSource(GL_FRAGMENT_SHADER, fragmentSource, problems);
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    GLint status = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &status);
+    if (status == 0) {
+        GLchar infoLog[1024] = {};
+        glGetProgramInfoLog(program, sizeof infoLog, nullptr, infoLog);
+        problems += infoLog;
+    }
+    // Flagged for deletion: they go with the program.
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    return program;
+}
+
 void activate(const Shader& shader) { glUseProgram(shader.id); }
 
 void setUniformInt(const Shader& shader, const std::string& name, int value) {

@@ -6,6 +6,7 @@
 #include "DebugView.h"
 
 #include "Bloom.h"
+#include "Shader.h"
 
 #include <iostream>
 #include <string>
@@ -96,29 +97,12 @@ void main()
 }
 )";
 
-GLuint compileViewStage(GLenum type, const char* source) {
-    const GLuint stage = glCreateShader(type);
-    glShaderSource(stage, 1, &source, nullptr);
-    glCompileShader(stage);
-    GLint status = 0;
-    glGetShaderiv(stage, GL_COMPILE_STATUS, &status);
-    if (status == 0) {
-        GLchar log[1024] = {};
-        glGetShaderInfoLog(stage, sizeof log, nullptr, log);
-        std::cout << "Debug view: the view program does not compile:\n" << log << std::endl;
-    }
-    return stage;
-}
-
 void createDebugView(DebugView& debugView) {
-    debugView.program = glCreateProgram();
-    const GLuint vertex = compileViewStage(GL_VERTEX_SHADER, kVertexSource);
-    const GLuint fragment = compileViewStage(GL_FRAGMENT_SHADER, kFragmentSource);
-    glAttachShader(debugView.program, vertex);
-    glAttachShader(debugView.program, fragment);
-    glLinkProgram(debugView.program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+    std::string problems;
+    debugView.program = buildProgramFromSources(kVertexSource, kFragmentSource, problems);
+    if (!problems.empty()) {
+        std::cout << "Debug view: the view program does not build:\n" << problems << std::endl;
+    }
 
     glGenSamplers(1, &debugView.rawDepthSampler);
     glSamplerParameteri(debugView.rawDepthSampler, GL_TEXTURE_COMPARE_MODE, GL_NONE);

@@ -1,6 +1,7 @@
 // Fixture helpers shared by the gfx suite.
 #include "GfxTestSupport.h"
 
+#include <gtest/gtest.h>
 #include <stb_image_write.h>
 
 #include <filesystem>
@@ -10,13 +11,6 @@ namespace {
 void makeParent(const std::string& path) {
     const std::filesystem::path file(path);
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-}
-
-GLuint compile(GLenum type, const char* source) {
-    const GLuint stage = glCreateShader(type);
-    glShaderSource(stage, 1, &source, nullptr);
-    glCompileShader(stage);
-    return stage;
 }
 
 const char* const kVertexSource = R"(#version 330 core
@@ -63,15 +57,9 @@ void writeJpeg(const std::string& path, int width, int height, int channels,
 }
 
 Shader buildSamplerShader() {
-    Shader shader;
-    shader.id = glCreateProgram();
-    const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexSource);
-    const GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentSource);
-    glAttachShader(shader.id, vertex);
-    glAttachShader(shader.id, fragment);
-    glLinkProgram(shader.id);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+    std::string problems;
+    Shader shader{buildProgramFromSources(kVertexSource, kFragmentSource, problems)};
+    EXPECT_EQ(problems, "");
     return shader;
 }
 
