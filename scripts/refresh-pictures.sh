@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Re-renders every committed picture after an intended visual change: the golden-frame references
-# in tests/golden/reference/ and the README's frames in docs/: the tour stills, the overlay, the
-# six views and the animated stretch of the tour. Look at them before committing.
+# in tests/golden/reference/ and the pictures in docs/: the tour stills, the overlay, the six
+# views, the animated stretch of the tour and the guide's side-by-side pictures of the settings.
+# Look at them before committing.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -41,3 +42,55 @@ for t in "${stretch[@]}"; do stills+=("$frames/stretch/tour-$t.png"); done
 convert -delay 10 -loop 0 "${stills[@]}" -resize 640x480 -quality 92 -define webp:method=6 \
   "$here/docs/tour.webp"
 echo "refreshed $here/docs/tour.webp ($(du -h "$here/docs/tour.webp" | cut -f1))"
+
+# The guide's side-by-side pictures (docs/frame.md): the same tour frame rendered with one setting
+# changed, labelled and put next to one another. They need the capture tool's --set; without it,
+# or without one of the settings a picture changes, that picture is skipped with a message.
+font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+settings=$(./vantorrick-capture --list-settings 2>/dev/null) || settings=""
+
+# side_by_side NAME TIME CROP "LABEL|SETTING=VALUE SETTING=VALUE" ...: one capture per panel at
+# tour time TIME, cropped to CROP (an ImageMagick geometry, or "full" for the whole frame at
+# half size), labelled, and appended left to right into docs/NAME.jpg.
+side_by_side() {
+  local name=$1 time=$2 crop=$3
+  shift 3
+  local panels=() index=0 panel label sets setting
+  for panel in "$@"; do
+    label=${panel%%|*}
+    sets=()
+    for setting in ${panel#*|}; do
+      if ! grep -Eq "(^|[^[:alnum:]-])${setting%%=*}([^[:alnum:]-]|$)" <<<"$settings"; then
+        echo "skipped $here/docs/$name.jpg: the capture tool has no setting ${setting%%=*}"
+        return 0
+      fi
+      sets+=(--set "$setting")
+    done
+    ./vantorrick-capture "${sets[@]}" --out "$frames/$name/$index" "$time" >/dev/null
+    local geometry=(-resize 640x480)
+    [ "$crop" = full ] || geometry=(-crop "$crop" +repage)
+    convert "$frames/$name/$index/tour-$time.png" "${geometry[@]}" \
+      -background black -fill white -font "$font" -pointsize 22 \
+      -gravity north -splice 0x34 -annotate +0+5 "$label" "$frames/$name/panel-$index.png"
+    panels+=("$frames/$name/panel-$index.png")
+    index=$((index + 1))
+  done
+  convert "${panels[@]}" -background black -splice 4x0 +append -chop 4x0 -quality 85 \
+    "$here/docs/$name.jpg"
+  echo "refreshed $here/docs/$name.jpg"
+}
+
+if [ -z "$settings" ]; then
+  echo "skipped the guide's setting pictures: vantorrick-capture --list-settings failed" \
+    "(this build's capture tool has no --set)"
+else
+  side_by_side frame-bloom 11 full "bloom off|bloom=off" "bloom on|bloom=on"
+  side_by_side frame-shadows 30 640x480+0+480 "hard shadows|shadows=hard" \
+    "soft shadows|shadows=soft"
+  side_by_side frame-exposure 11 full "exposure 0.5|exposure=0.5" "exposure 1|exposure=1" \
+    "exposure 2|exposure=2"
+  side_by_side frame-tone-curve 11 full "filmic|tone-curve=filmic" \
+    "reinhard|tone-curve=reinhard" "clamp|tone-curve=clamp"
+  side_by_side frame-figure 11 full "mirror|figure=mirror refractive-index=1.1" \
+    "glass, index 1.1|figure=glass refractive-index=1.1"
+fi

@@ -9,7 +9,7 @@ build="${VANTORRICK_BUILD_DIR:-$here/build}"
 packages=(
   build-essential clang cmake ninja-build pkg-config
   libglfw3-dev python3-glad libglm-dev libassimp-dev libstb-dev libgtest-dev libimgui-dev
-  libgl1-mesa-dri xvfb xauth xdotool imagemagick
+  libgl1-mesa-dri xvfb xauth xdotool imagemagick fonts-dejavu-core
 )
 
 missing=()
