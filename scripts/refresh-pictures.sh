@@ -2,7 +2,8 @@
 # Re-renders every committed picture after an intended visual change: the golden-frame references
 # in tests/golden/reference/ and the pictures in docs/: the tour stills, the overlay, the six
 # views, the animated stretch of the tour and the guide's side-by-side pictures of the settings.
-# Look at them before committing.
+# Look at them before committing. After each step a line on standard error says how far it is;
+# the capture tool shows its stills' progress too.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -10,10 +11,26 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${VANTORRICK_BUILD_DIR:-$here/build}"
 export LIBGL_ALWAYS_SOFTWARE=1
 
+views=(final hdr bright blur shadow probe)
+steps=$((6 + ${#views[@]}))
+stepsDone=0
+minutes() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
+# The time left is guessed from the steps so far, as if every step took as long.
+step_done() {
+  stepsDone=$((stepsDone + 1))
+  local line
+  line="refresh-pictures: $stepsDone of $steps steps, $(minutes "$SECONDS") elapsed"
+  [ "$stepsDone" -eq "$steps" ] ||
+    line+=", about $(minutes $((SECONDS * (steps - stepsDone) / stepsDone))) left"
+  echo "$line" >&2
+}
+
 cd "$build/run"
+SECONDS=0
 VANTORRICK_REFRESH_GOLDEN=1 xvfb-run -a -s "$(<"$here/scripts/xvfb-server-args")" \
   ../tests/test_golden --gtest_brief=1
 echo "refreshed $here/tests/golden/reference/"
+step_done
 
 frames="$build/pictures"
 rm -rf "$frames"
@@ -23,6 +40,7 @@ for t in "${times[@]}"; do
   convert "$frames/tour-$t.png" -resize 640x480 -quality 85 "$here/docs/tour-$t.jpg"
   echo "refreshed $here/docs/tour-$t.jpg"
 done
+step_done
 
 # Looking inside a frame: the overlay (its corner, at full size so its text reads), the six views
 # at one time, and four seconds of the tour across the switch from mirror to glass at 7 s.
@@ -30,18 +48,22 @@ done
 convert "$frames/overlay/tour-11.png" -crop 800x600+0+0 +repage -quality 90 \
   "$here/docs/overlay-11.jpg"
 echo "refreshed $here/docs/overlay-11.jpg"
-for view in final hdr bright blur shadow probe; do
+step_done
+for view in "${views[@]}"; do
   ./vantorrick-capture --view "$view" --out "$frames/$view" 11
   convert "$frames/$view/tour-11.png" -resize 426x320 -quality 85 "$here/docs/view-$view.jpg"
   echo "refreshed $here/docs/view-$view.jpg"
+  step_done
 done
 mapfile -t stretch < <(seq -f '%.1f' 5 0.1 8.9)
 ./vantorrick-capture --out "$frames/stretch" "${stretch[@]}"
+step_done
 stills=()
 for t in "${stretch[@]}"; do stills+=("$frames/stretch/tour-$t.png"); done
 convert -delay 10 -loop 0 "${stills[@]}" -resize 640x480 -quality 92 -define webp:method=6 \
   "$here/docs/tour.webp"
 echo "refreshed $here/docs/tour.webp ($(du -h "$here/docs/tour.webp" | cut -f1))"
+step_done
 
 # The guide's side-by-side pictures (docs/frame.md): the same tour frame rendered with one setting
 # changed, labelled and put next to one another. They need the capture tool's --set; without it,
@@ -94,3 +116,4 @@ else
   side_by_side frame-figure 11 full "mirror|figure=mirror refractive-index=1.1" \
     "glass, index 1.1|figure=glass refractive-index=1.1"
 fi
+step_done

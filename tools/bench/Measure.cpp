@@ -175,6 +175,7 @@ int measureInProcess(const MeasureRequest& request) {
                 presentFrame(demo);
             }
         }
+        std::cout << std::flush;  // the parent counts the frames as they come
     }
     line("rss") << " " << peakRssMb() << "\n";
     glfwTerminate();

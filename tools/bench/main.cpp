@@ -3,10 +3,11 @@
 // that the build puts in the runtime folder's floor/; optionally also against textbook/, a plain
 // set of common techniques. Run it from the runtime folder.
 //
-//   vantorrick-bench [--frames N] [--runs K] [--textbook] [--set DIR]... [--json FILE]
+//   vantorrick-bench [--frames N] [--runs K] [--textbook] [--set DIR]... [--json FILE] [--quiet]
 //
 // --set adds any folder of stage files as a comparison set, for example the shaders of another
-// revision, to compare a shader change frame by frame under the same load.
+// revision, to compare a shader change frame by frame under the same load. --quiet shows no
+// progress on standard error.
 // The frames are shared among K measuring processes, each of which draws every one of its frames
 // with every set in turn (see Measure.cpp), so the ratios compare frames drawn under the same
 // load. Start-up is the median of the K processes. The load average is read before and after
@@ -14,6 +15,7 @@
 // when they were taken.
 #include "Bench.h"
 #include "Programs.h"
+#include "Progress.h"
 #include "Xvfb.h"
 
 #include <sys/wait.h>
@@ -44,7 +46,8 @@ const char* kTextbookSet = "textbook";
 const char* kStartupSteps[] = {"window", "programs", "models",      "shadow-map",
                                "sky",    "targets",  "first-frame", "decode"};
 const char* kUsage =
-    "usage: vantorrick-bench [--frames N] [--runs K] [--textbook] [--set DIR]... [--json FILE]\n";
+    "usage: vantorrick-bench [--frames N] [--runs K] [--textbook] [--set DIR]... [--json FILE]\n"
+    "                        [--quiet]\n";
 
 double median(std::vector<double> values) {
     if (values.empty()) return 0.0;
@@ -150,11 +153,12 @@ void readLines(const std::string& output, Figures& figures) {
     }
 }
 
-// Starts one measuring process (this program with --measure) and reads all of its output.
+// Starts one measuring process (this program with --measure) and reads all of its output,
+// counting its tour frames on the progress as they come (each ends with the real set's "frame").
 // Without the shader cache, llvmpipe compiles every shader variant anew, as on a machine's first
 // run; the default keeps Mesa's on-disk cache, which later runs hit.
 bool runMeasurement(const char* self, const MeasureRequest& request, Figures& figures,
-                    bool withoutShaderCache = false) {
+                    Progress* progress, bool withoutShaderCache = false) {
     int fromChild[2];
     if (pipe(fromChild) != 0) return false;
     const pid_t child = fork();
@@ -174,11 +178,18 @@ bool runMeasurement(const char* self, const MeasureRequest& request, Figures& fi
         _exit(127);
     }
     close(fromChild[1]);
+    const std::string frameLine = std::string(kLineTag) + " sample " + kRealSet + " frame ";
     std::string output;
     char buffer[4096];
     ssize_t got = 0;
-    while ((got = read(fromChild[0], buffer, sizeof buffer)) > 0)
+    size_t lineStart = 0;
+    while ((got = read(fromChild[0], buffer, sizeof buffer)) > 0) {
         output.append(buffer, static_cast<size_t>(got));
+        for (size_t end = 0; (end = output.find('\n', lineStart)) != std::string::npos;
+             lineStart = end + 1)
+            if (progress && output.compare(lineStart, frameLine.size(), frameLine) == 0)
+                stepProgress(*progress);
+    }
     close(fromChild[0]);
     int status = 0;
     waitpid(child, &status, 0);
@@ -341,6 +352,7 @@ int main(int argc, char** argv) {
     int frames = kDefaultFrames;
     int runs = kDefaultRuns;
     std::string json;
+    bool quiet = false;
     std::vector<std::string> sets = {kRealSet, kFloorSet};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -357,6 +369,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--json" && hasValue) {
             json = argv[++i];
+        } else if (arg == "--quiet") {
+            quiet = true;
         } else if (arg == "--textbook") {
             sets.push_back(kTextbookSet);
         } else if (arg == "--set" && hasValue) {
@@ -380,20 +394,20 @@ int main(int argc, char** argv) {
     figures.sets = sets;
     checkStandIns(sets, figures.problems);
     figures.loads.push_back(loadAverage());
+    Progress progress = startProgress("vantorrick-bench", "tour frames", frames, quiet);
     for (int run = 0; run < runs && figures.problems.empty(); ++run) {
-        std::cerr << "vantorrick-bench: measuring process " << run + 1 << " of " << runs << "\n";
         MeasureRequest request{frames, run, runs, sets};
-        runMeasurement(self, request, figures);
+        runMeasurement(self, request, figures, &progress);
         figures.loads.push_back(loadAverage());
     }
     if (figures.problems.empty()) {
-        std::cerr << "vantorrick-bench: start-up without the shader cache\n";
         Figures cold;
-        runMeasurement(self, MeasureRequest{0, 0, 1, {kRealSet}}, cold, true);
+        runMeasurement(self, MeasureRequest{0, 0, 1, {kRealSet}}, cold, nullptr, true);
         figures.problems.insert(figures.problems.end(), cold.problems.begin(), cold.problems.end());
         figures.coldStartupMs = median(cold.startupMs);
         figures.loads.push_back(loadAverage());
     }
+    finishProgress(progress);
     if (figures.problems.empty()) checkPasses(figures);
     if (!figures.problems.empty()) {
         std::cerr << "vantorrick-bench: no figures, because\n";

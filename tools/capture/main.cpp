@@ -5,9 +5,10 @@
 //   vantorrick-capture --out DIR T...                  DIR/tour-<T>.png for each tour time T (s)
 //   vantorrick-capture --video FILE.mp4 --fps N [--from S] [--seconds D]
 // Either form takes --overlay (the statistics overlay over the frame) and --view NAME (one of the
-// demo's views of its targets), as the demo does.
+// demo's views of its targets), as the demo does, and --quiet (no progress on standard error).
 #include "Demo.h"
 #include "Instruments.h"
+#include "Progress.h"
 #include "TourCapture.h"
 #include "Xvfb.h"
 
@@ -36,12 +37,12 @@ constexpr double kLongestTourTime = 86400.0;
 constexpr int kOverlayWarmUpFrames = 4;
 
 const char* kUsage =
-    "usage: vantorrick-capture [--overlay] [--view NAME] --out DIR T...\n"
-    "       vantorrick-capture [--overlay] [--view NAME] --video FILE.mp4 --fps N [--from S]\n"
-    "                          [--seconds D]\n"
+    "usage: vantorrick-capture [--overlay] [--view NAME] [--quiet] --out DIR T...\n"
+    "       vantorrick-capture [--overlay] [--view NAME] [--quiet] --video FILE.mp4 --fps N\n"
+    "                          [--from S] [--seconds D]\n"
     "Renders the demo's frame at tour times T (seconds, 0 to 86400) from the runtime folder.\n"
     "--overlay draws the statistics overlay; --view NAME shows final, hdr, bright, blur, shadow\n"
-    "or probe. Stills are written as DIR/tour-<T>.png.\n";
+    "or probe; --quiet shows no progress. Stills are written as DIR/tour-<T>.png.\n";
 
 struct Options {
     std::string outDir;
@@ -51,6 +52,7 @@ struct Options {
     double from = 0.0;
     double seconds = 10.0;
     bool overlay = false;
+    bool quiet = false;
     View view = View::Final;
 };
 
@@ -93,6 +95,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             if (!number(options.seconds)) return false;
         } else if (arg == "--overlay") {
             options.overlay = true;
+        } else if (arg == "--quiet") {
+            options.quiet = true;
         } else if (arg == "--view") {
             std::string name;
             if (!value(name)) return false;
@@ -128,6 +132,8 @@ int writeStills(Demo& demo, Instruments& instruments, const Options& options) {
     std::error_code error;
     std::filesystem::create_directories(options.outDir, error);
     const PassHook inspect = instrumentsHook(instruments, demo);
+    Progress progress = startProgress("vantorrick-capture", "stills",
+                                      static_cast<int>(options.times.size()), options.quiet);
     for (const std::string& text : options.times) {
         const double tourTime = std::strtod(text.c_str(), nullptr);
         for (int i = 0; instruments.overlayShown && i < kOverlayWarmUpFrames; ++i) {
@@ -139,12 +145,15 @@ int writeStills(Demo& demo, Instruments& instruments, const Options& options) {
         const FrameImage image = renderTourFrame(demo, tourTime, inspect);
         presentFrame(demo);
         const std::string path = options.outDir + "/tour-" + text + ".png";
+        clearProgressLine(progress);
         if (!writePng(path, image)) {
             std::cerr << "vantorrick-capture: could not write " << path << "\n";
             return 1;
         }
         std::cout << "wrote " << path << std::endl;
+        stepProgress(progress);
     }
+    finishProgress(progress);
     return 0;
 }
 
@@ -175,6 +184,7 @@ int writeVideo(Demo& demo, Instruments& instruments, const Options& options) {
     const int frames = static_cast<int>(std::lround(options.seconds * options.fps));
     poseAtTourTime(options.from);
     const PassHook inspect = instrumentsHook(instruments, demo);
+    Progress progress = startProgress("vantorrick-capture", "frames", frames, options.quiet);
     for (int i = 0; i < frames; ++i) {
         glfwSetTime(options.from + i / options.fps);
         beginInstrumentedFrame(instruments);
@@ -182,7 +192,9 @@ int writeVideo(Demo& demo, Instruments& instruments, const Options& options) {
         const FrameImage image = readWindowImage(1280, 960);
         presentFrame(demo);
         if (std::fwrite(image.rgb.data(), 1, image.rgb.size(), stream) != image.rgb.size()) break;
+        stepProgress(progress);
     }
+    finishProgress(progress);
     std::fclose(stream);
     int status = 0;
     waitpid(encoder, &status, 0);
