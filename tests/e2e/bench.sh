@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # The benchmark gives no figures rather than misleading ones: a comparison set without a stand-in
-# for one of the real stage files, or a set whose programs print build errors, ends it with
-# status 1 and a message naming the cause. Runs on a scratch runtime folder that links to the
-# real one's files, with its own copy of floor/.
+# for one of the real stage files, a set whose programs print build errors, or a real stage file
+# that does not compile ends it with status 1, a message naming the cause, and no figures file.
+# Runs on a scratch runtime folder that links to the real one's files, with its own copy of
+# floor/ and of the bench (which works in its own executable's folder), started from /.
 set -u
 runDir=$(cd "$1" && pwd)
 source "$(dirname "$0")/support/xvfb.sh"
 
 bench_in() {
   local folder=$1 out=$2
+  shift 2
   set +e
-  (cd "$folder" && ./vantorrick-bench --frames 1 --runs 1 >"$out" 2>&1)
+  (cd / && "$folder/vantorrick-bench" --frames 1 --runs 1 "$@" >"$out" 2>&1)
   status=$?
   set -e
 }
@@ -18,9 +20,12 @@ bench_in() {
 fake="$scratch/run"
 mkdir -p "$fake"
 for entry in "$runDir"/*; do
-  [ "$(basename "$entry")" = floor ] || ln -s "$entry" "$fake/"
+  case $(basename "$entry") in
+    floor) cp -r "$entry" "$fake/floor" ;;
+    vantorrick-bench) cp "$entry" "$fake/" ;;
+    *) ln -s "$entry" "$fake/" ;;
+  esac
 done
-cp -r "$runDir/floor" "$fake/floor"
 
 rm "$fake/floor/BlurShader.fs"
 bench_in "$fake" "$scratch/missing.txt"
@@ -34,4 +39,13 @@ bench_in "$fake" "$scratch/broken.txt"
 grep -q "printed during loading the floor set: ERROR::SHADER_COMPILATION_ERROR" \
   "$scratch/broken.txt" || { cat "$scratch/broken.txt"; fail "the build error is not reported"; }
 grep -q "^pass\|median" "$scratch/broken.txt" && fail "figures printed despite the error"
+
+cp "$runDir/floor/BlurShader.fs" "$fake/floor/BlurShader.fs"
+rm "$fake/BlurShader.fs"
+echo "not GLSL" >"$fake/BlurShader.fs"
+bench_in "$fake" "$scratch/real.txt" --json "$scratch/figures.json"
+[ "$status" -eq 1 ] || fail "status $status with a broken real stage file, expected 1"
+grep -q "printed during start-up: ERROR::SHADER_COMPILATION_ERROR" "$scratch/real.txt" ||
+  { cat "$scratch/real.txt"; fail "the real set's build error is not reported"; }
+[ ! -e "$scratch/figures.json" ] || fail "figures written despite the error"
 echo "bench: ok"

@@ -1,7 +1,8 @@
 // vantorrick-bench: start-up time, per-pass frame times and peak memory of the demo's real frame,
 // against a floor: the same frames drawn with a trivial shader set (constant outputs, same inputs)
 // that the build puts in the runtime folder's floor/; optionally also against textbook/, a plain
-// set of common techniques. Run it from the runtime folder.
+// set of common techniques. It works in its own folder, the runtime folder, from whatever folder it
+// is started; the paths given to --set and --json are read against the folder it was started in.
 //
 //   vantorrick-bench [--frames N] [--runs K] [--textbook] [--set DIR]... [--json FILE] [--quiet]
 //
@@ -16,6 +17,7 @@
 #include "Bench.h"
 #include "Programs.h"
 #include "Progress.h"
+#include "ToolStartup.h"
 #include "Xvfb.h"
 
 #include <sys/wait.h>
@@ -374,9 +376,12 @@ int main(int argc, char** argv) {
         } else if (arg == "--textbook") {
             sets.push_back(kTextbookSet);
         } else if (arg == "--set" && hasValue) {
-            sets.push_back(argv[++i]);
+            // Read against the folder the bench was started in, which it leaves below; the
+            // measuring processes read set names as words.
+            sets.push_back(std::filesystem::absolute(argv[++i]).lexically_normal().string());
             if (sets.back().find_first_of(" \t\n") != std::string::npos) {
-                std::cerr << "vantorrick-bench: --set takes a folder without blanks in its path\n";
+                std::cerr << "vantorrick-bench: --set takes a folder without blanks in its path, "
+                          << "not " << sets.back() << "\n";
                 return 2;
             }
         } else {
@@ -386,10 +391,11 @@ int main(int argc, char** argv) {
     }
     runs = std::min(runs, frames);
     if (!runOnDisplay(argc, argv, "vantorrick-bench")) return 1;
+    const std::filesystem::path userFolder = enterRuntimeFolder("vantorrick-bench");
+    if (userFolder.empty()) return 1;
+    if (!json.empty()) json = (userFolder / json).string();
 
-    char self[4096] = {};
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0) return 1;
+    const std::string self = executablePath().string();
     Figures figures;
     figures.sets = sets;
     checkStandIns(sets, figures.problems);
@@ -397,12 +403,12 @@ int main(int argc, char** argv) {
     Progress progress = startProgress("vantorrick-bench", "tour frames", frames, quiet);
     for (int run = 0; run < runs && figures.problems.empty(); ++run) {
         MeasureRequest request{frames, run, runs, sets};
-        runMeasurement(self, request, figures, &progress);
+        runMeasurement(self.c_str(), request, figures, &progress);
         figures.loads.push_back(loadAverage());
     }
     if (figures.problems.empty()) {
         Figures cold;
-        runMeasurement(self, MeasureRequest{0, 0, 1, {kRealSet}}, cold, nullptr, true);
+        runMeasurement(self.c_str(), MeasureRequest{0, 0, 1, {kRealSet}}, cold, nullptr, true);
         figures.problems.insert(figures.problems.end(), cold.problems.begin(), cold.problems.end());
         figures.coldStartupMs = median(cold.startupMs);
         figures.loads.push_back(loadAverage());
