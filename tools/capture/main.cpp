@@ -1,23 +1,31 @@
 // vantorrick-capture: renders the demo's real frame at chosen times of the camera tour and writes
-// them as PNG (or, with ffmpeg installed, a stretch of the tour as a video). Run it from the
-// runtime folder, like the demo; without a display it runs itself on Xvfb.
+// them as PNG (or, with ffmpeg installed, a stretch of the tour as a video). It reads the demo's
+// files from its own folder, the runtime folder, from whatever folder it is started; without a
+// display it runs itself on Xvfb.
 //
 //   vantorrick-capture --out DIR T...                  DIR/tour-<T>.png for each tour time T (s)
 //   vantorrick-capture --video FILE.mp4 --fps N [--from S] [--seconds D]
 // Either form takes --overlay (the statistics overlay over the frame) and --view NAME (one of the
-// demo's views of its targets), as the demo does, and --quiet (no progress on standard error).
+// demo's views of its targets), as the demo does; a still's name then says which, as in
+// tour-11-shadow-overlay.png. A still never replaces a file: the name taken goes on as the
+// screenshots' do (tour-11-2.png, tour-11-3.png...), and the tool prints the one it wrote.
+// --quiet shows no progress on standard error.
 #include "Demo.h"
 #include "Instruments.h"
 #include "Progress.h"
+#include "ToolStartup.h"
 #include "TourCapture.h"
 #include "Xvfb.h"
 
 #include <GLFW/glfw3.h>
+#include <stb_image_write.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +36,8 @@
 #include <vector>
 
 extern char** environ;
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -42,7 +52,9 @@ const char* kUsage =
     "                          [--from S] [--seconds D]\n"
     "Renders the demo's frame at tour times T (seconds, 0 to 86400) from the runtime folder.\n"
     "--overlay draws the statistics overlay; --view NAME shows final, hdr, bright, blur, shadow\n"
-    "or probe; --quiet shows no progress. Stills are written as DIR/tour-<T>.png.\n";
+    "or probe; --quiet shows no progress. Stills are written as\n"
+    "DIR/tour-<T>[-NAME][-overlay].png, never over a file: a name already taken gets -2, -3...\n"
+    "before .png.\n";
 
 struct Options {
     std::string outDir;
@@ -54,6 +66,7 @@ struct Options {
     bool overlay = false;
     bool quiet = false;
     View view = View::Final;
+    bool viewGiven = false;
 };
 
 bool parseTime(const std::string& text, double& value) {
@@ -104,6 +117,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
                 error = "no view named " + name + " (final, hdr, bright, blur, shadow, probe)";
                 return false;
             }
+            options.viewGiven = true;
         } else if (arg == "-h" || arg == "--help") {
             error = "";
             return false;
@@ -128,9 +142,73 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
     return true;
 }
 
-int writeStills(Demo& demo, Instruments& instruments, const Options& options) {
+// Where stb's PNG encoder hands its output, which it does in one call.
+struct PngFile {
+    int descriptor = -1;
+    bool failed = false;
+};
+
+void writeToFile(void* context, void* data, int size) {
+    auto* file = static_cast<PngFile*>(context);
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (ssize_t done = 0; !file->failed && done < size;) {
+        const ssize_t wrote =
+            write(file->descriptor, bytes + done, static_cast<size_t>(size - done));
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0)
+            file->failed = true;
+        else
+            done += wrote;
+    }
+}
+
+// Writes image as the first free name of stem.png, stem-2.png, stem-3.png... in folder, the
+// screenshots' rule. O_EXCL takes the name and creates the file in one step, so a picture that
+// appears meanwhile is not replaced either, and O_NOFOLLOW leaves a link in the way alone.
+// Returns the name written, or an empty text with the reason in error.
+std::string writeNewPng(const fs::path& folder, const std::string& stem, const FrameImage& image,
+                        std::string& error) {
+    for (int n = 1;; ++n) {
+        const std::string name = stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
+        const fs::path path = folder / name;
+        PngFile file;
+        file.descriptor =
+            open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (file.descriptor < 0 && errno == EEXIST) continue;
+        if (file.descriptor < 0) {
+            error = std::strerror(errno);
+            return "";
+        }
+        errno = 0;
+        const bool encoded = stbi_write_png_to_func(writeToFile, &file, image.width, image.height,
+                                                    3, image.rgb.data(), image.width * 3) != 0;
+        const int writeError = errno;
+        const bool closed = close(file.descriptor) == 0;
+        if (!encoded || file.failed || !closed) {
+            error = !encoded      ? "the image could not be encoded as PNG"
+                    : file.failed ? std::strerror(writeError)
+                                  : std::strerror(errno);
+            unlink(path.c_str());
+            return "";
+        }
+        return name;
+    }
+}
+
+// tour-<T>, then the view and the overlay when asked for, so stills of one time in other views
+// sit side by side.
+std::string stillStem(const Options& options, const std::string& time) {
+    std::string stem = "tour-" + time;
+    if (options.viewGiven) stem += std::string("-") + viewName(options.view);
+    if (options.overlay) stem += "-overlay";
+    return stem;
+}
+
+// outFolder is --out read against the user's working directory; messages name it as given.
+int writeStills(Demo& demo, Instruments& instruments, const Options& options,
+                const fs::path& outFolder) {
     std::error_code error;
-    std::filesystem::create_directories(options.outDir, error);
+    fs::create_directories(outFolder, error);
     const PassHook inspect = instrumentsHook(instruments, demo);
     Progress progress = startProgress("vantorrick-capture", "stills",
                                       static_cast<int>(options.times.size()), options.quiet);
@@ -144,21 +222,29 @@ int writeStills(Demo& demo, Instruments& instruments, const Options& options) {
         beginInstrumentedFrame(instruments);
         const FrameImage image = renderTourFrame(demo, tourTime, inspect);
         presentFrame(demo);
-        const std::string path = options.outDir + "/tour-" + text + ".png";
+        const std::string stem = stillStem(options, text);
+        std::string reason;
+        const std::string name = writeNewPng(outFolder, stem, image, reason);
         clearProgressLine(progress);
-        if (!writePng(path, image)) {
-            std::cerr << "vantorrick-capture: could not write " << path << "\n";
+        if (name.empty()) {
+            std::cerr << "vantorrick-capture: could not write "
+                      << (fs::path(options.outDir) / stem).string() << ".png: " << reason << "\n";
             return 1;
         }
-        std::cout << "wrote " << path << std::endl;
+        std::cout << "wrote " << (fs::path(options.outDir) / name).string() << std::endl;
         stepProgress(progress);
     }
     finishProgress(progress);
     return 0;
 }
 
-// Frames follow one another as in the running demo, each one 1/fps of a second later.
-int writeVideo(Demo& demo, Instruments& instruments, const Options& options) {
+// Frames follow one another as in the running demo, each one 1/fps of a second later. videoPath is
+// --video read against the user's working directory; messages name it as given. The user names
+// the file, so ffmpeg replaces one that is there, and the tool says so.
+int writeVideo(Demo& demo, Instruments& instruments, const Options& options,
+               const fs::path& videoPath) {
+    std::error_code error;
+    const bool replacing = fs::exists(videoPath, error);
     int toEncoder[2];
     if (pipe(toEncoder) != 0) return 1;
     posix_spawn_file_actions_t actions;
@@ -168,7 +254,7 @@ int writeVideo(Demo& demo, Instruments& instruments, const Options& options) {
     const std::string rate = std::to_string(options.fps);
     std::vector<const char*> args = {"ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo",
                                      "-pix_fmt", "rgb24", "-s", "1280x960", "-r", rate.c_str(),
-                                     "-i", "-", "-pix_fmt", "yuv420p", options.videoFile.c_str(),
+                                     "-i", "-", "-pix_fmt", "yuv420p", videoPath.c_str(),
                                      nullptr};
     pid_t encoder = 0;
     const int spawned = posix_spawnp(&encoder, "ffmpeg", &actions, nullptr,
@@ -202,7 +288,8 @@ int writeVideo(Demo& demo, Instruments& instruments, const Options& options) {
         std::cerr << "vantorrick-capture: ffmpeg failed on " << options.videoFile << "\n";
         return 1;
     }
-    std::cout << "wrote " << options.videoFile << " (" << frames << " frames)" << std::endl;
+    std::cout << "wrote " << options.videoFile << " (" << frames << " frames"
+              << (replacing ? ", replacing the file that was there" : "") << ")" << std::endl;
     return 0;
 }
 
@@ -217,17 +304,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!runOnDisplay(argc, argv, "vantorrick-capture")) return 1;
+    const fs::path userFolder = enterRuntimeFolder("vantorrick-capture");
+    if (userFolder.empty()) return 1;
 
     Demo demo;
-    if (!openWindow(demo, false)) return 1;
-    loadDemo(demo);
+    if (!startDemoCleanly(demo, "vantorrick-capture")) return 1;
     renderWarmUpFrame(demo);
     DemoOptions shown;
     shown.overlayShown = options.overlay;
     shown.view = options.view;
     Instruments instruments = startInstruments(shown);
-    const int status = options.videoFile.empty() ? writeStills(demo, instruments, options)
-                                                 : writeVideo(demo, instruments, options);
+    const int status = options.videoFile.empty()
+                           ? writeStills(demo, instruments, options, userFolder / options.outDir)
+                           : writeVideo(demo, instruments, options, userFolder / options.videoFile);
     closeInstruments(instruments);
     glfwTerminate();
     return status;
