@@ -5,12 +5,14 @@
 #include "Camera.h"
 #include "CameraPath.h"
 #include "Demo.h"
+#include "DemoFiles.h"
 #include "FrameState.h"
 #include "Instruments.h"
 
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
 
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -111,6 +113,9 @@ void setSamplerUnits(const Programs& programs) {
 }
 
 int runDemo(const DemoOptions& options) {
+    std::error_code error;
+    const std::filesystem::path workingFolder = std::filesystem::current_path(error);
+    if (!holdsDemoFiles(workingFolder)) std::cerr << noDemoFilesLine(workingFolder) << std::endl;
     Demo demo;
     if (!openWindow(demo)) return -1;
     loadDemo(demo);

@@ -1,0 +1,24 @@
+#include "DemoFiles.h"
+
+#include "Programs.h"
+
+namespace fs = std::filesystem;
+
+bool holdsDemoFiles(const fs::path& folder) {
+    std::error_code error;
+    if (fs::exists(folder / "resources", error)) return true;
+    for (const ProgramFiles& program : kProgramFiles) {
+        const std::string stem = program.stem;
+        if (fs::exists(folder / (stem + ".vs"), error) ||
+            fs::exists(folder / (stem + ".fs"), error) ||
+            (program.geometryStage && fs::exists(folder / (stem + ".gs"), error)))
+            return true;
+    }
+    return false;
+}
+
+std::string noDemoFilesLine(const fs::path& folder) {
+    return "vantorrick: no shader files and no resources/ in " + folder.string() +
+           ", the working directory, where the demo reads them; start it from its runtime " +
+           "folder, build/run/ (as scripts/run.sh does)";
+}
