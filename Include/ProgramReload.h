@@ -6,5 +6,6 @@
 // Rebuilds every program of kProgramFiles with the loader, which prints its usual messages for a
 // broken file. A program that does not link is discarded and the one in use stays; the others
 // replace theirs and get the sampler units that start-up sets once (setSamplerUnits). Prints
-// "Shaders reloaded" or "Shaders reloaded: N of 8 kept their previous version", and returns N.
+// "Shaders reloaded", or "Shaders reloaded: N of 8 kept their previous version: " and the names
+// of those N programs, in start-up order and separated by ", "; returns N.
 int reloadPrograms(Programs& programs);

@@ -5,9 +5,11 @@
 #include "Demo.h"
 
 #include <iostream>
+#include <string>
 
 int reloadPrograms(Programs& programs) {
     int kept = 0;
+    std::string keptNames;
     for (const ProgramFiles& files : kProgramFiles) {
         const Shader rebuilt = buildProgram(files);
         GLint linked = GL_FALSE;
@@ -15,7 +17,8 @@ int reloadPrograms(Programs& programs) {
         Shader& inUse = programs.*files.slot;
         if (linked == GL_FALSE) {
             glDeleteProgram(rebuilt.id);
-            ++kept;
+            if (kept++ > 0) keptNames += ", ";
+            keptNames += files.stem;
             continue;
         }
         glDeleteProgram(inUse.id);
@@ -27,6 +30,6 @@ int reloadPrograms(Programs& programs) {
         std::cout << "Shaders reloaded" << std::endl;
     else
         std::cout << "Shaders reloaded: " << kept << " of " << total
-                  << " kept their previous version" << std::endl;
+                  << " kept their previous version: " << keptNames << std::endl;
     return kept;
 }

@@ -1,6 +1,7 @@
 // F5 in a scratch runtime folder: a composite changed to a constant colour shows in the next
 // frame, with every program rebuilt and its fixed sampler units set again; a broken stage prints
-// the loader's messages and its program keeps drawing with the version before.
+// the loader's messages and its program keeps drawing with the version before; the summary names
+// the programs that kept theirs.
 #include "Controls.h"
 #include "Fixtures.h"
 #include "InsideFixtures.h"
@@ -81,10 +82,19 @@ TEST_F(Reload, ANewCompositeShowsNextFrameAndABrokenOneKeepsTheOld) {
     const std::string out = pressF5(instruments, demo);
     EXPECT_EQ(out.find("ERROR::SHADER_COMPILATION_ERROR of type: FRAGMENT\n"), 0u) << out;
     EXPECT_NE(out.find("ERROR::PROGRAM_LINKING_ERROR of type: PROGRAM\n"), std::string::npos);
-    const std::string summary = "Shaders reloaded: 1 of 8 kept their previous version\n";
+    const std::string summary =
+        "Shaders reloaded: 1 of 8 kept their previous version: BloomShader\n";
     ASSERT_GE(out.size(), summary.size());
     EXPECT_EQ(out.substr(out.size() - summary.size()), summary);
     EXPECT_EQ(demo.programs.BloomShader.id, working.BloomShader.id);
     EXPECT_NE(demo.programs.BlurShader.id, working.BlurShader.id);
     EXPECT_TRUE(everyPixelIs(inspectedFrame(loaded, instruments, 3.0), 51, 102, 204));
+
+    // Two broken programs are named in start-up order, whichever stage broke.
+    fs::remove("PointLightShader.gs");
+    const std::string twoKept = pressF5(instruments, demo);
+    const std::string twoSummary =
+        "Shaders reloaded: 2 of 8 kept their previous version: PointLightShader, BloomShader\n";
+    ASSERT_GE(twoKept.size(), twoSummary.size());
+    EXPECT_EQ(twoKept.substr(twoKept.size() - twoSummary.size()), twoSummary);
 }
