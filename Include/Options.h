@@ -30,6 +30,8 @@ struct CommandLine {
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 extern const char* const kDemoUsage;
+// The keys and what they do; --help prints them after the usage.
+extern const char* const kDemoKeys;
 
 // After start-up: --start poses the tour at its time, with the clock set to it as the capture
 // tool does (so the light is where it is in a capture of that time); --free poses the camera at

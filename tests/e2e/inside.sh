@@ -4,8 +4,9 @@
 # a broken one prints the loader's messages and the constant stays); Shift+F2 and F2 step through
 # the views (the probe's cross with its black corners, back to the final image, on to the HDR
 # scene); F1 shows the overlay, which changes nothing outside its panel; Escape ends with 0.
-# Before that, the command line: --help, a bad value (status 2, no window), and a run of a few
-# frames with every option that ends by itself with status 0 and prints nothing.
+# Before that, the command line: --help (the usage, then the keys), a bad value (status 2, no
+# window), and a run of a few frames with every option that ends by itself with status 0 and
+# prints nothing.
 #
 # The demo runs from a scratch runtime folder (links to the real one, with its own copies of the
 # shader files), so its screenshots and edited shaders stay in the test's scratch folder. Keys are
@@ -80,6 +81,7 @@ expect_colors() {
 
 (cd "$run" && ./vantorrick --help >"$scratch/help.txt" 2>&1) || fail "--help did not end with 0"
 head -n 1 "$scratch/help.txt" | grep -q '^usage: vantorrick ' || fail "--help printed no usage"
+grep -q 'act once per frame while held' "$scratch/help.txt" || fail "--help lists no keys"
 (cd "$run" && exec ./vantorrick --frames 0 >"$scratch/bad.txt" 2>"$scratch/bad-err.txt")
 status=$?
 [ "$status" -eq 2 ] || fail "a bad --frames ended with $status, expected 2"
@@ -106,7 +108,7 @@ step
 expect_colors "$shot" 1280x960+0+0 "1 51,102,204" "the reloaded composite"
 
 printf '#version 330 core\nthis is not GLSL\n' >"$run/BloomShader.fs"
-reload '^Shaders reloaded: 1 of 8 kept their previous version$'
+reload '^Shaders reloaded: 1 of 8 kept their previous version: BloomShader$'
 grep -q '^ERROR::SHADER_COMPILATION_ERROR of type: FRAGMENT$' "$out" ||
   fail "the broken stage printed no compile block"
 step
