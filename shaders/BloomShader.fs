@@ -1,11 +1,16 @@
 #version 330 core
 // Bloom composite and tone mapping, the one place where HDR values reach display range.
-// Bloom moves a share of the bright parts' energy into their blurred spread (what the blur adds
-// around a bright pixel is taken from the pixel itself), then "exposure", the ACES filmic curve
-// (Narkowicz's fit), the sRGB encode and a half-step dither against banding in dark gradients.
-// The composite draws at the scene's own 1280x960 viewport, so each pixel reads its scene texel
-// unfiltered; "bloomBlur" is read where BloomShader.vs puts it. Inputs: "scene" (HDR scene),
-// "bloomBlur" (blurred bright parts), "bloom" (0 or 1), "exposure".
+// Bloom is the glow that bright light spreads around itself in a lens or an eye: the blurred
+// bright parts are added to the scene. Here the glow's energy is moved rather than added (what
+// the blur spreads around a bright pixel is taken from the pixel itself), so bloom does not
+// brighten the picture as a whole. Tone mapping then brings the light into the display's range:
+// "exposure" scales it, the ACES filmic curve (Narkowicz's fit) rolls highlights off smoothly
+// instead of clipping them, the sRGB encode matches the display's response, and a half-step
+// dither of gradient noise breaks up banding in dark gradients.
+// Cost: the composite draws at the scene's own 1280x960 viewport, so each pixel reads its scene
+// texel unfiltered; "bloomBlur" is read where BloomShader.vs puts it.
+// Plainer: tools/bench/textbook/BloomShader.fs (bloom added, Reinhard's curve, a 2.2 gamma).
+// Inputs: "scene" (HDR scene), "bloomBlur" (blurred bright parts), "bloom" (0 or 1), "exposure".
 noperspective in vec2 bloomCoords;
 
 layout (location = 0) out vec4 FragColor;

@@ -1,11 +1,14 @@
 #version 330 core
-// Bloom blur, vertex stage: the full-screen quad, with what the fragment stage needs to place its
-// two fetches worked out once per vertex: the point midway between them, "lead" texels ahead
-// across the step's axis ("horizontal" 1: x), and the reach from there to each fetch,
-// "tapDistance" texels along the axis. The midpoint is interpolated without perspective (the
-// quad has none to correct) and the reach, the same everywhere, not at all: a software
-// rasteriser pays for every interpolated value at every pixel. Inputs: attributes 0 (position)
-// and 1 (texture coordinates), "image", "horizontal", "tapDistance", "lead".
+// Bloom blur, vertex stage: the full-screen quad, and where the fragment stage's two fetches go,
+// worked out once per vertex: the point midway between them, "lead" texels ahead across the
+// step's axis ("horizontal" 1: x), and the reach from there to each fetch, "tapDistance" texels
+// along the axis.
+// Cost: a software rasteriser pays for every interpolated value at every pixel, so the midpoint
+// is interpolated without perspective (the quad has none to correct) and the reach, the same
+// everywhere, not at all.
+// Plainer: tools/bench/textbook/BlurShader.vs (the quad as given).
+// Inputs: attributes 0 (position) and 1 (texture coordinates), "image", "horizontal",
+// "tapDistance", "lead".
 layout (location = 0) in vec3 aPos;
 layout (location = 1) in vec2 aTexCoords;
 

@@ -1,7 +1,11 @@
 #version 330 core
-// Light cube: an unlit emitter. The scene output carries exactly the light's colour; the
-// bright-parts output carries it boosted so that the bloom blur spreads a visible glow around
-// the cube whatever the bloom threshold of the lit surfaces. Inputs: "lightColor".
+// Light cube: an unlit emitter, drawn in the light's colour so the viewer sees where the light
+// is. The scene output carries exactly the light's colour; the bright-parts output carries it
+// boosted (kGlowGain), so that the bloom blur spreads a visible glow around the cube whatever
+// the bloom threshold of the lit surfaces.
+// Cost: two constant writes per pixel.
+// Plainer: tools/bench/textbook/LightModelShader.fs (all of the colour bright, no boost).
+// Inputs: "lightColor".
 layout (location = 0) out vec4 FragColor;
 layout (location = 1) out vec4 BrightColor;
 

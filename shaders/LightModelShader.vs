@@ -1,6 +1,8 @@
 #version 330 core
-// Light cube: plain transform of the Mesh positions (attribute 0); nothing else is needed for
-// an unlit emissive surface. Inputs: "model", "view", "projection".
+// Light cube, vertex stage: the plain model, view and projection transform of the Mesh positions
+// (attribute 0); an unlit emissive surface needs nothing else.
+// Plainer: none; tools/bench/textbook/LightModelShader.vs is the same transform.
+// Inputs: "model", "view", "projection".
 layout (location = 0) in vec3 aPos;
 
 uniform mat4 model;

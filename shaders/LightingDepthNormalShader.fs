@@ -1,28 +1,40 @@
 #version 330 core
-// Lit scene: one point light with Blinn-Phong shading (Lambert diffuse from the diffuse map, a
-// normalised highlight scaled by the specular strength in its alpha), a windowed inverse-square
-// falloff that reaches zero at "farPlane", soft shadows from the depth cube map and a faint
-// ambient so shadows stay readable. Output 0 is the scene, output 1 its bright parts (soft-knee
-// threshold).
+// Lit scene: the room lit by one point light, with soft shadows, into the HDR target. Output 0 is
+// the scene, output 1 its bright parts for the bloom (soft-knee threshold).
+// Shading is Blinn-Phong: Lambert diffuse (a surface takes light by the cosine of its angle to
+// it) from the diffuse map, and a highlight that peaks where the normal lines up with the
+// half-way vector between light and eye, normalised so that narrow highlights keep their
+// energy, scaled by the specular strength in the diffuse map's alpha. Normals come from a
+// tangent-space normal map.
+// Light falls off with the inverse square of the distance, windowed to reach zero at
+// "farPlane"; a faint ambient keeps shadows readable.
+// Shadows are percentage-closer filtered (PCF) from the depth cube map: each tap asks whether
+// the light saw something nearer than this point in a direction near the pixel's, and the share
+// of taps in light is the light that arrives, which softens the shadow's edge.
 //
-// Shadows: "depthMap" holds the distance from the light along each cube face's axis / "farPlane"
-// (PointLightShader) and has compare mode on, so it is read through samplerCubeShadow: every tap
-// is a hardware 2x2 filtered comparison. Taps lie on a disk perpendicular to the light direction
-// whose radius grows with the distance (a constant penumbra angle), rotated per pixel by
-// interleaved gradient noise. Each tap looks up the point of the receiver's plane on its ray,
-// pulled towards the light by the bias, and compares that point's own axis distance, so the
-// reference and the stored depth are measured alike on every face. The position is pushed out
-// along the geometric normal by a texel, so slopes need only a small bias: no acne, and contact
-// shadows under furniture stay closed. Four outer taps decide fully lit or fully shadowed pixels
-// alone; only penumbra pixels pay for all twelve, and only in the lit pass.
+// How the taps are taken: "depthMap" holds the distance from the light along each cube face's
+// axis / "farPlane" (PointLightShader) and has compare mode on, so it is read through
+// samplerCubeShadow: every tap is a hardware 2x2 filtered comparison. Taps lie on a disk
+// perpendicular to the light direction whose radius grows with the distance (a constant
+// penumbra angle), rotated per pixel by interleaved gradient noise. Each tap looks up the point
+// of the receiver's plane on its ray, pulled towards the light by the bias, and compares that
+// point's own axis distance, so the reference and the stored depth are measured alike on every
+// face. The position is pushed out along the geometric normal by a texel, so slopes need only a
+// small bias: no acne, and contact shadows under furniture stay closed.
+//
+// Cost: four outer taps decide fully lit or fully shadowed pixels alone; only penumbra pixels
+// pay for all twelve, and only in the lit pass. The materials' separate specular map is not
+// read: one lookup fewer per pixel.
 //
 // While the environment capture draws ("encodeForProbe" 1), output 0 is stored in the probe's
 // 8-bit encoding instead of as linear light; the lit pass sets it back to 0.
 //
+// Plainer: tools/bench/textbook/LightingDepthNormalShader.fs (Phong with the specular map, and a
+// twenty-tap PCF shadow taken in full at every pixel).
 // Inputs: "texture_diffuse" (colour, specular strength in alpha), "texture_normal" (material
-// maps; the materials' separate specular map is not read: one lookup fewer per pixel), "depthMap"
-// (unit 0), "lightPos", "lightColor", "viewPos", "farPlane", "useNormalMapping" (1: tangent-space
-// normal map, 0: vertex normal), "encodeForProbe" (1: output 0 in the probe's encoding).
+// maps), "depthMap" (unit 0), "lightPos", "lightColor", "viewPos", "farPlane",
+// "useNormalMapping" (1: tangent-space normal map, 0: vertex normal), "encodeForProbe" (1:
+// output 0 in the probe's encoding).
 in VertexOut {
     vec3 worldPos;
     vec3 normal;

@@ -1,8 +1,10 @@
 #version 330 core
 // Lit scene, vertex stage: world position, geometric normal and tangent frame for the fragment
-// stage. Normals go through the inverse transpose of the model matrix so that non-uniform scales
-// keep them perpendicular; the bitangent is reduced to the frame's handedness, since the
-// fragment stage rebuilds it from normal and tangent.
+// stage's per-pixel lighting and normal mapping. Normals go through the inverse transpose of the
+// model matrix so that non-uniform scales keep them perpendicular to the surface.
+// Cost: the bitangent is reduced to the frame's handedness, one interpolated value instead of
+// three, since the fragment stage rebuilds it from normal and tangent.
+// Plainer: tools/bench/textbook/LightingDepthNormalShader.vs (the whole frame as a matrix).
 // Inputs: attributes 0 to 4 (position, normal, texture coordinates, tangent, bitangent),
 // "model", "view", "projection".
 layout (location = 0) in vec3 aPos;

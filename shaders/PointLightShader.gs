@@ -1,10 +1,13 @@
 #version 330 core
-// Point-light shadow pass, geometry stage: sends each triangle to every cube face (gl_Layer i
-// through "shadowMatrices[i]") in one draw, and skips the faces it cannot land on, so the
-// rasteriser never clips triangles that miss a face. The test runs on light-relative world
-// positions: a 90-degree face sees what lies on the inner side of the four planes through the
-// light where the face's axis component equals a minor one, nearer than "farPlane"; that costs
-// a few dot products per face instead of a projection of all three vertices.
+// Point-light shadow pass, geometry stage: layered rendering sends each triangle to the cube
+// faces in one draw (gl_Layer i, projected through "shadowMatrices[i]"), instead of drawing the
+// scene six times.
+// Cost: it skips the faces a triangle cannot land on, so the rasteriser never clips triangles
+// that miss a face. The test runs on light-relative world positions: a 90-degree face sees what
+// lies on the inner side of the four planes through the light where the face's axis component
+// equals a minor one, nearer than "farPlane"; that costs a few dot products per face instead of
+// a projection of all three vertices.
+// Plainer: tools/bench/textbook/PointLightShader.gs (every triangle to all six faces).
 // Inputs: world positions from the vertex stage, "shadowMatrices[0..5]", "lightPos", "farPlane".
 layout (triangles) in;
 layout (triangle_strip, max_vertices = 18) out;

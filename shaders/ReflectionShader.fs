@@ -1,9 +1,13 @@
 #version 330 core
-// Polished-metal figure: the view ray reflected about the surface normal looks up the live
-// environment cube map, which the capture stores in the conventional face orientation while
-// reflecting. A Schlick Fresnel term with a steel-like base reflectance tints the mirror at
-// normal incidence and turns it to a full white mirror at grazing angles. The probe holds light
-// in its own 8-bit encoding, undone after filtering. Inputs: "cameraPos", "cubemap" (unit 2).
+// Polished-metal figure, by environment mapping: the view ray reflected about the surface normal
+// looks up the live environment cube map, the room as seen from the figure this frame, so the
+// figure mirrors the room around it. A Schlick Fresnel term with a steel-like base reflectance
+// tints the mirror at normal incidence and turns it to a full white mirror at grazing angles, as
+// metal does. The capture stores the faces in the conventional orientation while reflecting;
+// the probe holds light in its own 8-bit encoding, undone after filtering.
+// Cost: one cube-map fetch per pixel.
+// Plainer: tools/bench/textbook/ReflectionShader.fs (the reflected lookup alone).
+// Inputs: "cameraPos", "cubemap" (unit 2).
 #include "common/figure.fs.glsl"
 
 const vec3 kMetalBaseReflectance = vec3(0.78, 0.80, 0.84);

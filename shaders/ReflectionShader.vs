@@ -1,6 +1,8 @@
 #version 330 core
-// Mirror figure: world-space position and normal for the per-fragment reflection. The normal
-// uses mat3(model), which is exact because the figure is placed with a uniform scale (the
-// fragment stage renormalises). Inputs: attributes 0 (position) and 1 (normal), "model",
-// "view", "projection".
+// Mirror figure, vertex stage: world-space position and normal, from which the fragment stage
+// reflects the view ray at every pixel.
+// Cost: the normal uses mat3(model) instead of the inverse transpose, which is exact because the
+// figure is placed with a uniform scale (the fragment stage renormalises).
+// Plainer: tools/bench/textbook/ReflectionShader.vs (the general inverse transpose).
+// Inputs: attributes 0 (position) and 1 (normal), "model", "view", "projection".
 #include "common/figure.vs.glsl"

@@ -1,9 +1,10 @@
 #version 330 core
-// Glass figure: the view ray refracted with "ratio" (the ratio of refractive indices, air over
-// glass) looks up the live environment cube map, once per colour channel with slightly different
-// indices (dispersion), mixed with the reflected ray by Schlick's Fresnel term; a channel whose
-// refraction is total takes the reflection instead. Inputs: "cameraPos", "ratio", "cubemap"
-// (unit 2).
+// Glass figure, by environment mapping: the view ray bent at the surface by Snell's law, with
+// "ratio" (the ratio of refractive indices, air over glass), looks up the live environment cube
+// map, so the room shows through the figure displaced as through glass. It does so once per
+// colour channel with slightly different indices (dispersion: the coloured fringes of a prism),
+// and mixes in the reflected ray by Schlick's Fresnel term, so edges seen at grazing angles turn
+// to mirror; a channel whose refraction is total takes the reflection instead.
 //
 // The index is tunable without bound, so it is read defensively: a "ratio" that is not a finite
 // positive number, or an index below kMinIndex, counts as kMinIndex (a medium far thinner than
@@ -17,6 +18,10 @@
 // seamless cube filtering would otherwise blend in the neighbouring face's texels, which after
 // the turn come from the far side of that face and would draw lines along the cube's edges. It
 // returns linear light: the probe holds it in its own 8-bit encoding, undone after filtering.
+//
+// Cost: four cube-map fetches per pixel, one per channel and the reflection.
+// Plainer: tools/bench/textbook/RefractionShader.fs (one refracted lookup, no Fresnel).
+// Inputs: "cameraPos", "ratio", "cubemap" (unit 2).
 #include "common/figure.fs.glsl"
 
 uniform float ratio;
