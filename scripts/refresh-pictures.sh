@@ -45,13 +45,13 @@ step_done
 # Looking inside a frame: the overlay (its corner, at full size so its text reads), the six views
 # at one time, and four seconds of the tour across the switch from mirror to glass at 7 s.
 ./vantorrick-capture --overlay --out "$frames/overlay" 11
-convert "$frames/overlay/tour-11.png" -crop 800x600+0+0 +repage -quality 90 \
+convert "$frames/overlay/tour-11-overlay.png" -crop 800x600+0+0 +repage -quality 90 \
   "$here/docs/overlay-11.jpg"
 echo "refreshed $here/docs/overlay-11.jpg"
 step_done
 for view in "${views[@]}"; do
   ./vantorrick-capture --view "$view" --out "$frames/$view" 11
-  convert "$frames/$view/tour-11.png" -resize 426x320 -quality 85 "$here/docs/view-$view.jpg"
+  convert "$frames/$view/tour-11-$view.png" -resize 426x320 -quality 85 "$here/docs/view-$view.jpg"
   echo "refreshed $here/docs/view-$view.jpg"
   step_done
 done
