@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DebugView.h"
+#include "TourFile.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ struct DemoOptions {
     long frameLimit = 0;        // --frames N: end with status 0 after N frames; 0 runs on
     bool overlayShown = false;  // --overlay
     View view = View::Final;    // --view NAME
+    std::string tourFile;       // --tour FILE: play the tour in FILE instead of the built-in one
+    TourFile tour;              // read from tourFile before any window opens (see readTourFile)
+    std::string recordFile;     // --record FILE: Enter also saves the recorded path to FILE
 };
 
 // What the command line asks for: run with options, or end at once with a status and a text for
@@ -33,7 +37,8 @@ extern const char* const kDemoUsage;
 // The keys and what they do; --help prints them after the usage.
 extern const char* const kDemoKeys;
 
-// After start-up: --start poses the tour at its time, with the clock set to it as the capture
+// After start-up: --tour installs the tour read from its file and --record names where Enter
+// saves; then --start poses the tour at its time, with the clock set to it as the capture
 // tool does (so the light is where it is in a capture of that time); --free poses the camera at
 // that time of the tour (its first keyframe without --start) and turns the tour off. Without
 // either it does nothing.

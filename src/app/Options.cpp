@@ -16,11 +16,14 @@
 
 const char* const kDemoUsage =
     "usage: vantorrick [--free] [--start SECONDS] [--frames N] [--overlay] [--view NAME]\n"
+    "                  [--tour FILE] [--record FILE]\n"
     "  --free           start in free flight (the tour off, as after Q)\n"
     "  --start SECONDS  start the tour at that time (0 to 86400)\n"
     "  --frames N       end with status 0 after N frames\n"
     "  --overlay        start with the overlay shown (F1)\n"
     "  --view NAME      start in a view (F2): final, hdr, bright, blur, shadow or probe\n"
+    "  --tour FILE      play the tour in FILE (what Enter prints) instead of the built-in one\n"
+    "  --record FILE    Enter also saves the recorded keyframes to FILE as a tour\n"
     "  --help           print this and the keys, and end\n"
     "Without options the demo plays its tour until Escape.\n";
 
@@ -84,7 +87,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     DemoOptions& options = line.options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool takesValue = arg == "--start" || arg == "--frames" || arg == "--view";
+        const bool takesValue = arg == "--start" || arg == "--frames" || arg == "--view" ||
+                                arg == "--tour" || arg == "--record";
         if (takesValue && i + 1 == args.size()) return mistake(arg + " needs a value");
         const std::string value = takesValue ? args[++i] : "";
 
@@ -109,6 +113,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             if (!viewFromName(value, options.view))
                 return mistake("--view takes final, hdr, bright, blur, shadow or probe, not \"" +
                                value + "\"");
+        } else if (arg == "--tour" || arg == "--record") {
+            if (value.empty()) return mistake(arg + " needs a file name");
+            (arg == "--tour" ? options.tourFile : options.recordFile) = value;
         } else {
             return mistake("unknown option \"" + arg + "\"");
         }
@@ -117,6 +124,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 void startAsAsked(const DemoOptions& options) {
+    if (!options.tourFile.empty()) installTour(camera, options.tour);
+    tourRecordFile = options.recordFile;
     if (!options.startGiven && !options.freeFlight) return;
     poseAtTourTime(options.startTime);
     frameState.fpsWindowStart = glfwGetTime();

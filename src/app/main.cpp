@@ -13,5 +13,12 @@ int main(int argc, char** argv) {
         (line.toStandardError ? std::cerr : std::cout) << line.output << std::flush;
         return line.exitStatus;
     }
-    return runDemo(line.options);
+    // Read before any window opens: a mistake in the tour ends the program at once, with status 2.
+    DemoOptions options = line.options;
+    std::string error;
+    if (!options.tourFile.empty() && !readTourFile(options.tourFile, options.tour, error)) {
+        std::cerr << "vantorrick: " << error << std::endl;
+        return 2;
+    }
+    return runDemo(options);
 }

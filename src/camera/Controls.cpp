@@ -1,16 +1,18 @@
 // The keyboard: polled once per frame, no key events. Q, F, C and Escape work in both modes; the
 // movement, recording, R toggle and tuning keys only in free flight. Recorded keyframes are
-// printed as C++ source in the form of the built-in tour's tables, ready to paste.
+// printed as C++ source in the form of the built-in tour's tables, ready to paste or to play with
+// --tour (and saved too with --record).
 #include "Controls.h"
 
 #include "Camera.h"
 #include "FrameState.h"
+#include "TourFile.h"
 
 #include <GLFW/glfw3.h>
 
 #include <cstdio>
-#include <cstddef>
 #include <iostream>
+#include <sstream>
 
 KeyStateQuery keyState = glfwGetKey;
 
@@ -27,30 +29,10 @@ constexpr float kIndexStep = 0.01f;
 
 bool isDown(GLFWwindow* window, int key) { return keyState(window, key) == GLFW_PRESS; }
 
-// Angles in the stream's default form (-90 prints as -90), each followed by "f".
-void printAngles(const char* name, const std::vector<float>& angles) {
-    std::cout << "std::vector<float> " << name << " = {";
-    for (std::size_t i = 0; i < angles.size(); ++i) {
-        std::cout << (i == 0 ? "" : ", ") << angles[i] << "f";
-    }
-    std::cout << "};" << std::endl;
-}
-
-// An empty recording prints four empty lists rather than reading a keyframe that is not there.
-void printRecordedPath() {
-    std::cout << "std::vector<glm::vec3> positions = {";
-    for (std::size_t i = 0; i < recordedPositions.size(); ++i) {
-        if (i > 0) std::cout << "," << std::endl;
-        std::cout << "glm::vec3" << formatVec3(recordedPositions[i]);
-    }
-    std::cout << "};" << std::endl;
-    printAngles("yaws", recordedYaws);
-    printAngles("pitches", recordedPitches);
-    std::cout << "std::vector<float> durations = {";
-    for (std::size_t i = 0; i < recordedPositions.size(); ++i) {
-        std::cout << (i == 0 ? "2.0f" : ", 2.0f");
-    }
-    std::cout << "};" << std::endl;
+// Each line flushed on its own, as every console line is.
+void printLines(const std::string& text) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) std::cout << line << std::endl;
 }
 
 void stepCenter(GLFWwindow* window, int key, float& component) {
@@ -95,7 +77,12 @@ void processInput(GLFWwindow* window) {
         recordedYaws.push_back(camera.yaw);
         recordedPitches.push_back(camera.pitch);
     }
-    if (isDown(window, GLFW_KEY_ENTER)) printRecordedPath();
+    // An empty recording prints four empty lists rather than reading a keyframe that is not there.
+    if (isDown(window, GLFW_KEY_ENTER)) {
+        const std::string path = recordedPathText(recordedPositions, recordedYaws, recordedPitches);
+        printLines(path);
+        if (!tourRecordFile.empty()) saveTourFile(tourRecordFile, path);
+    }
 
     if (isDown(window, GLFW_KEY_R) && !reflectToggleLatch) {
         frameState.useReflection = !frameState.useReflection;

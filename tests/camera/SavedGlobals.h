@@ -7,6 +7,7 @@
 #include "CameraPath.h"
 #include "Controls.h"
 #include "FrameState.h"
+#include "TourFile.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ protected:
         recordedPositions = savedRecordedPositions;
         recordedYaws = savedRecordedYaws;
         recordedPitches = savedRecordedPitches;
+        tourRecordFile = savedTourRecordFile;
     }
 
 private:
@@ -40,4 +42,5 @@ private:
     std::vector<glm::vec3> savedRecordedPositions = recordedPositions;
     std::vector<float> savedRecordedYaws = recordedYaws;
     std::vector<float> savedRecordedPitches = recordedPitches;
+    std::string savedTourRecordFile = tourRecordFile;
 };

@@ -9,12 +9,14 @@
 // demo's views of its targets), as the demo does; a still's name then says which, as in
 // tour-11-shadow-overlay.png. A still never replaces a file: the name taken goes on as the
 // screenshots' do (tour-11-2.png, tour-11-3.png...), and the tool prints the one it wrote.
+// --tour FILE plays a recorded tour instead of the built-in one, as the demo does.
 // --quiet shows no progress on standard error.
 #include "Demo.h"
 #include "Instruments.h"
 #include "Progress.h"
 #include "ToolStartup.h"
 #include "TourCapture.h"
+#include "TourFile.h"
 #include "Xvfb.h"
 
 #include <GLFW/glfw3.h>
@@ -47,14 +49,14 @@ constexpr double kLongestTourTime = 86400.0;
 constexpr int kOverlayWarmUpFrames = 4;
 
 const char* kUsage =
-    "usage: vantorrick-capture [--overlay] [--view NAME] [--quiet] --out DIR T...\n"
-    "       vantorrick-capture [--overlay] [--view NAME] [--quiet] --video FILE.mp4 --fps N\n"
-    "                          [--from S] [--seconds D]\n"
+    "usage: vantorrick-capture [--overlay] [--view NAME] [--tour FILE] [--quiet] --out DIR T...\n"
+    "       vantorrick-capture [--overlay] [--view NAME] [--tour FILE] [--quiet] --video FILE.mp4\n"
+    "                          --fps N [--from S] [--seconds D]\n"
     "Renders the demo's frame at tour times T (seconds, 0 to 86400) from the runtime folder.\n"
     "--overlay draws the statistics overlay; --view NAME shows final, hdr, bright, blur, shadow\n"
-    "or probe; --quiet shows no progress. Stills are written as\n"
-    "DIR/tour-<T>[-NAME][-overlay].png, never over a file: a name already taken gets -2, -3...\n"
-    "before .png.\n";
+    "or probe; --tour FILE plays the tour in FILE (what the demo's Enter prints); --quiet shows\n"
+    "no progress. Stills are written as DIR/tour-<T>[-NAME][-overlay].png, never over a file:\n"
+    "a name already taken gets -2, -3... before .png.\n";
 
 struct Options {
     std::string outDir;
@@ -67,6 +69,7 @@ struct Options {
     bool quiet = false;
     View view = View::Final;
     bool viewGiven = false;
+    std::string tourFile;
 };
 
 bool parseTime(const std::string& text, double& value) {
@@ -106,6 +109,12 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             if (!number(options.from)) return false;
         } else if (arg == "--seconds") {
             if (!number(options.seconds)) return false;
+        } else if (arg == "--tour") {
+            if (!value(options.tourFile)) return false;
+            if (options.tourFile.empty()) {
+                error = "--tour needs a file name";
+                return false;
+            }
         } else if (arg == "--overlay") {
             options.overlay = true;
         } else if (arg == "--quiet") {
@@ -303,12 +312,18 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
+    TourFile tour;
+    if (!options.tourFile.empty() && !readTourFile(options.tourFile, tour, error)) {
+        std::cerr << "vantorrick-capture: " << error << std::endl;
+        return 2;
+    }
     if (!runOnDisplay(argc, argv, "vantorrick-capture")) return 1;
     const fs::path userFolder = enterRuntimeFolder("vantorrick-capture");
     if (userFolder.empty()) return 1;
 
     Demo demo;
     if (!startDemoCleanly(demo, "vantorrick-capture")) return 1;
+    if (!options.tourFile.empty()) installTour(camera, tour);
     renderWarmUpFrame(demo);
     DemoOptions shown;
     shown.overlayShown = options.overlay;

@@ -1,0 +1,410 @@
+// Tour files: the recorded-path printout written and read back. The reader follows the printout's
+// own four-line shape (the positions over as many lines as there are keyframes), so anything
+// between printouts is skipped, while a line that starts like a part of a printout must parse:
+// a mistyped number is reported with its line, never played.
+#include "TourFile.h"
+
+#include "CameraPath.h"
+#include "Controls.h"
+#include "FrameState.h"
+#include "RegularFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+
+std::string tourRecordFile;
+
+namespace {
+
+const std::string kPositionsStart = "std::vector<glm::vec3> positions = {";
+const std::string kYawsStart = "std::vector<float> yaws = {";
+const std::string kPitchesStart = "std::vector<float> pitches = {";
+const std::string kDurationsStart = "std::vector<float> durations = {";
+const std::string kSwitchesStart = "std::vector<int> figureSwitches = {";
+const std::string kVec3Start = "glm::vec3(";
+
+bool startsWith(const std::string& text, const std::string& start) {
+    return text.compare(0, start.size(), start) == 0;
+}
+
+std::string trimmed(const std::string& text) {
+    const char* space = " \t\r\f\v";
+    const std::size_t first = text.find_first_not_of(space);
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// One line read left to right; a mistake is kept as the text of the message.
+struct Cursor {
+    const std::string& line;
+    std::size_t at;
+    std::string mistake;
+
+    void skipSpaces() {
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    }
+    bool take(char c) {
+        skipSpaces();
+        if (at == line.size() || line[at] != c) return false;
+        ++at;
+        return true;
+    }
+    bool fail(const std::string& why) {
+        mistake = why;
+        return false;
+    }
+    // The characters up to the next separator, as written.
+    std::string token() {
+        skipSpaces();
+        const std::size_t end = line.find_first_of(",)}; \t", at);
+        const std::string text = line.substr(at, end == std::string::npos ? end : end - at);
+        at = end == std::string::npos ? line.size() : end;
+        return text;
+    }
+    // A float as C++ source writes it, the suffix f optional.
+    bool number(float& value) {
+        const std::string text = token();
+        if (text.empty()) return fail("a number is missing");
+        std::string digits = text;
+        if (digits.back() == 'f' || digits.back() == 'F') digits.pop_back();
+        char* end = nullptr;
+        value = std::strtof(digits.c_str(), &end);
+        if (digits.empty() || *end != '\0') return fail(quoted(text) + " is not a number");
+        if (!std::isfinite(value)) return fail(quoted(text) + " is not a finite number");
+        return true;
+    }
+    // The end of a list: "};" closing the line.
+    bool listEnd() {
+        if (!take(';')) return fail("\"};\" must end the line");
+        skipSpaces();
+        return at == line.size() || fail("\"};\" must end the line");
+    }
+};
+
+// The entries of a one-line list after its "{", each read by entry, through "};". A comma may
+// follow the last entry, as C++ allows.
+template <typename ReadEntry>
+bool readList(Cursor& cursor, const char* entryName, ReadEntry entry) {
+    while (!cursor.take('}')) {
+        if (!entry()) return false;
+        if (cursor.take('}')) break;
+        if (!cursor.take(','))
+            return cursor.fail(std::string("\",\" or \"}\" must follow each ") + entryName);
+    }
+    return cursor.listEnd();
+}
+
+bool readFloats(Cursor& cursor, std::vector<float>& values) {
+    return readList(cursor, "number", [&] {
+        float value = 0.0f;
+        if (!cursor.number(value)) return false;
+        values.push_back(value);
+        return true;
+    });
+}
+
+// Keyframe numbers from 0, each named once.
+bool readSwitches(Cursor& cursor, std::vector<int>& switches) {
+    return readList(cursor, "keyframe number", [&] {
+        const std::string text = cursor.token();
+        if (text.empty() || text.size() > 9 ||
+            text.find_first_not_of("0123456789") != std::string::npos)
+            return cursor.fail(quoted(text) + " is not a keyframe number");
+        const int keyframe = std::atoi(text.c_str());
+        for (int named : switches)
+            if (named == keyframe) return cursor.fail("keyframe " + text + " is named twice");
+        switches.push_back(keyframe);
+        return true;
+    });
+}
+
+bool readPosition(Cursor& cursor, glm::vec3& p) {
+    const char* form = "a position is written glm::vec3(x,y,z)";
+    cursor.skipSpaces();
+    if (cursor.line.compare(cursor.at, kVec3Start.size(), kVec3Start) != 0)
+        return cursor.fail(form);
+    cursor.at += kVec3Start.size();
+    return cursor.number(p.x) && (cursor.take(',') || cursor.fail(form)) && cursor.number(p.y) &&
+           (cursor.take(',') || cursor.fail(form)) && cursor.number(p.z) &&
+           (cursor.take(')') || cursor.fail(form));
+}
+
+// One line of the positions list, which runs over several lines; done once "};" closes it.
+bool readPositions(Cursor& cursor, std::vector<glm::vec3>& positions, bool& done) {
+    for (;;) {
+        cursor.skipSpaces();
+        if (cursor.at == cursor.line.size()) return true;
+        if (cursor.take('}')) {
+            done = true;
+            return cursor.listEnd();
+        }
+        glm::vec3 p;
+        if (!readPosition(cursor, p)) return false;
+        positions.push_back(p);
+        if (cursor.take('}')) {
+            done = true;
+            return cursor.listEnd();
+        }
+        if (!cursor.take(',')) return cursor.fail("\",\" or \"}\" must follow each position");
+    }
+}
+
+// The part of a printout the next line must be.
+enum class Part { None, Positions, Yaws, Pitches, Durations };
+
+const char* missingPart(Part part) {
+    switch (part) {
+        case Part::Positions: return "its positions list has no end (\"};\")";
+        case Part::Yaws: return "no yaws line follows its positions";
+        case Part::Pitches: return "no pitches line follows its yaws";
+        case Part::Durations: return "no durations line follows its pitches";
+        case Part::None: break;
+    }
+    return "";
+}
+
+struct TourReader {
+    std::string name;
+    std::string error;
+
+    Part expected = Part::None;
+    TourFile printout;
+    int printoutLine = 0;
+
+    bool haveComplete = false;
+    TourFile complete;
+    int completeLine = 0;
+
+    int brokenLine = 0;
+    Part brokenPart = Part::None;
+
+    std::vector<int> switches;
+    int switchesLine = 0;
+
+    bool fail(int line, const std::string& why) {
+        error = name + (line > 0 ? ":" + std::to_string(line) : "") + ": " + why;
+        return false;
+    }
+
+    void breakOff() {
+        if (expected == Part::None) return;
+        brokenLine = printoutLine;
+        brokenPart = expected;
+        expected = Part::None;
+    }
+
+    // A list line of the printout: its length must match the positions'.
+    bool readFloatLine(int n, const std::string& line, const std::string& start, const char* what,
+                       std::vector<float>& values) {
+        Cursor cursor{line, start.size(), ""};
+        if (!readFloats(cursor, values)) return fail(n, cursor.mistake);
+        if (values.size() != printout.positions.size()) {
+            return fail(n, std::to_string(values.size()) + " " + what + " for " +
+                               std::to_string(printout.positions.size()) + " positions");
+        }
+        return true;
+    }
+
+    bool checkDurations(int n) {
+        for (std::size_t k = 0; k < printout.durations.size(); ++k) {
+            const float d = printout.durations[k];
+            if (!(d > 0.0f && d <= kLongestTourSegment)) {
+                std::ostringstream why;
+                why << "keyframe " << k << " lasts " << d
+                    << " s; a duration is more than 0 and at most 86400 seconds";
+                return fail(n, why.str());
+            }
+        }
+        return true;
+    }
+
+    bool readLine(int n, const std::string& line) {
+        if (startsWith(line, kPositionsStart)) {
+            breakOff();
+            printout = TourFile{};
+            printoutLine = n;
+            expected = Part::Positions;
+        } else if (expected == Part::Positions &&
+                   !(startsWith(line, kVec3Start) || startsWith(line, "}"))) {
+            breakOff();
+        }
+        switch (expected) {
+            case Part::Positions: {
+                Cursor cursor{line, n == printoutLine ? kPositionsStart.size() : 0, ""};
+                bool done = false;
+                if (!readPositions(cursor, printout.positions, done))
+                    return fail(n, cursor.mistake);
+                if (done) expected = Part::Yaws;
+                return true;
+            }
+            case Part::Yaws:
+                if (!startsWith(line, kYawsStart)) break;
+                expected = Part::Pitches;
+                return readFloatLine(n, line, kYawsStart, "yaws", printout.yaws);
+            case Part::Pitches:
+                if (!startsWith(line, kPitchesStart)) break;
+                expected = Part::Durations;
+                return readFloatLine(n, line, kPitchesStart, "pitches", printout.pitches);
+            case Part::Durations:
+                if (!startsWith(line, kDurationsStart)) break;
+                expected = Part::None;
+                if (!readFloatLine(n, line, kDurationsStart, "durations", printout.durations) ||
+                    !checkDurations(n))
+                    return false;
+                complete = printout;
+                completeLine = printoutLine;
+                haveComplete = true;
+                return true;
+            case Part::None: break;
+        }
+        breakOff();
+        if (startsWith(line, kSwitchesStart)) {
+            Cursor cursor{line, kSwitchesStart.size(), ""};
+            switches.clear();
+            switchesLine = n;
+            if (!readSwitches(cursor, switches)) return fail(n, cursor.mistake);
+        }
+        return true;
+    }
+
+    bool finish(TourFile& tour) {
+        breakOff();
+        if (!haveComplete && brokenLine > 0)
+            return fail(brokenLine, std::string("incomplete printout: ") + missingPart(brokenPart));
+        if (!haveComplete)
+            return fail(
+                0, "no recorded path in it (no line starts with " + quoted(kPositionsStart) + ")");
+        if (complete.positions.empty())
+            return fail(completeLine, "the recorded path is empty (Delete records keyframes)");
+        for (int k : switches) {
+            if (static_cast<std::size_t>(k) >= complete.positions.size()) {
+                return fail(switchesLine, "figureSwitches names keyframe " + std::to_string(k) +
+                                              ", but the tour's keyframes are 0 to " +
+                                              std::to_string(complete.positions.size() - 1));
+            }
+        }
+        tour = complete;
+        tour.figureSwitches = switches;
+        return true;
+    }
+};
+
+bool refuseSave(const std::string& path, int reason) {
+    std::cout << "Tour not saved: cannot write " << path << ": " << std::strerror(reason)
+              << std::endl;
+    return false;
+}
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string recordedPathText(const std::vector<glm::vec3>& positions,
+                             const std::vector<float>& yaws, const std::vector<float>& pitches) {
+    std::ostringstream text;
+    text << kPositionsStart;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        if (i > 0) text << ",\n";
+        text << "glm::vec3" << formatVec3(positions[i]);
+    }
+    text << "};\n";
+    // Angles in the stream's default form (-90 prints as -90), each followed by "f".
+    const auto angles = [&text](const std::string& start, const std::vector<float>& values) {
+        text << start;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            text << (i == 0 ? "" : ", ") << values[i] << "f";
+        text << "};\n";
+    };
+    angles(kYawsStart, yaws);
+    angles(kPitchesStart, pitches);
+    text << kDurationsStart;
+    for (std::size_t i = 0; i < positions.size(); ++i) text << (i == 0 ? "2.0f" : ", 2.0f");
+    text << "};\n";
+    return text.str();
+}
+
+bool parseTourText(const std::string& text, const std::string& name, TourFile& tour,
+                   std::string& error) {
+    TourReader reader;
+    reader.name = name;
+    std::istringstream lines(text);
+    int n = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (!reader.readLine(++n, trimmed(line))) {
+            error = reader.error;
+            return false;
+        }
+    }
+    if (!reader.finish(tour)) {
+        error = reader.error;
+        return false;
+    }
+    return true;
+}
+
+bool readTourFile(const std::string& path, TourFile& tour, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = path + ": cannot read it: " + std::strerror(errno);
+        return false;
+    }
+    if (!isRegularFile(path)) {
+        error = path + ": cannot read it: not a regular file";
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad()) {
+        error = path + ": cannot read it: " + std::strerror(errno);
+        return false;
+    }
+    return parseTourText(text.str(), path, tour, error);
+}
+
+void installTour(Camera& viewer, const TourFile& tour) {
+    std::vector<std::reference_wrapper<bool>> flags(tour.positions.size(), spareKeyframeFlag);
+    for (int k : tour.figureSwitches) flags[k] = frameState.useReflection;
+    setPath(viewer, tour.positions, tour.yaws, tour.pitches, tour.durations, flags);
+}
+
+bool saveTourFile(const std::string& path, const std::string& text) {
+    // In the same folder, so that the rename replaces the file in one step.
+    const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return refuseSave(path, errno);
+    bool saved = writeAll(fd, text) && ::fsync(fd) == 0;
+    int reason = errno;
+    if (::close(fd) != 0 && saved) {
+        saved = false;
+        reason = errno;
+    }
+    if (saved && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        saved = false;
+        reason = errno;
+    }
+    if (saved) return true;
+    ::unlink(temporary.c_str());
+    return refuseSave(path, reason);
+}
