@@ -6,6 +6,7 @@
 #include "FrameState.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -54,8 +55,11 @@ void updatePath(Camera& viewer) {
     const float dt = std::min(frameState.frameTime, kLongestPlayedFrame);
 
     viewer.pathTime += dt;
+    // The remainder rather than one subtraction: a path shorter than a frame (a file tour's) would
+    // otherwise stay past its end, and the pose be extrapolated beyond its keyframes. For a time
+    // less than two loops both give the same float.
     const float total = viewer.pathEndTimes.back();
-    if (viewer.pathTime > total) viewer.pathTime -= total;
+    if (viewer.pathTime > total) viewer.pathTime = std::fmod(viewer.pathTime, total);
 
     const std::size_t i = findSegment(viewer);
     const std::size_t next = i + 1 == viewer.pathEndTimes.size() ? 0 : i + 1;

@@ -29,6 +29,12 @@ void installSingle(Camera& subject) {
     setPath(subject, {glm::vec3(1.0f, 2.0f, 3.0f)}, {10.0f}, {5.0f}, {2.0f}, {caseFlag});
 }
 
+// A loop of half a second, shorter than some frames.
+void installShortLoop(Camera& subject) {
+    setPath(subject, {glm::vec3(0.0f), glm::vec3(2.0f, 0.0f, 0.0f)}, {10.0f, 30.0f}, {0.0f, 10.0f},
+            {0.25f, 0.25f}, {caseFlag, caseFlag});
+}
+
 struct StepCase {
     const char* name;
     std::function<void(Camera&)> install;
@@ -70,6 +76,11 @@ TEST_F(CameraPathTest, OneStepPosesTheCameraOnTheRightSegment) {
          glm::vec3(1.5f, 0.0f, 0.0f), 25.0f, 7.5f, 0.0f},
         {"a one-keyframe path stays at its keyframe across the wrap", installSingle, 1.5f, 0, 1.0f,
          0.5f, 0, glm::vec3(1.0f, 2.0f, 3.0f), 10.0f, 5.0f, 1e-6f},
+        {"a frame longer than the whole loop wraps into it, never past its keyframes",
+         installShortLoop, 0.0f, 0, 0.75f, 0.25f, 0, glm::vec3(2.0f, 0.0f, 0.0f), 30.0f, 10.0f,
+         0.0f},
+        {"a frame of several loops wraps to the loop's start", installShortLoop, 0.25f, 0, 0.75f,
+         0.0f, 0, glm::vec3(0.0f), 10.0f, 0.0f, 0.0f},
     };
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.name);
