@@ -6,6 +6,10 @@
 
 #include <GLFW/glfw3.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -272,6 +276,114 @@ TEST_F(ControlsTest, DeleteRecordsOneKeyframePerFrameBeforeEnterPrints) {
               "std::vector<float> pitches = {0f};\n"
               "std::vector<float> durations = {2.0f};\n",
               frame({GLFW_KEY_DELETE, GLFW_KEY_ENTER}));
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Fly, record, Enter with --record, play the saved file: at each keyframe's time the camera is
+// where and as it was recorded, to the printout's precision (positions to six decimals, angles
+// to six significant digits). Playback turns the shorter way, so a yaw may come back a whole turn
+// away; the camera faces the same way.
+TEST_F(ControlsTest, APathSavedByEnterPlaysBackThroughItsRecordedKeyframes) {
+    ScratchDir scratch;
+    tourRecordFile = "flight.txt";
+    freeFlight();
+    const std::vector<Keyframe> flown = {
+        {{0.1234567f, -3.5f, 2.0000004f}, -267.17599f, 12.345678f},
+        {{-2.3493901f, -3.7f, 5.4539623f}, -40.0f, -7.3622799f},
+        {{1.7412f, -4.0366993f, 0.0f}, -449.27601f, 0.26653302f},
+    };
+    for (const Keyframe& k : flown) {
+        camera.position = k.position;
+        camera.yaw = k.yaw;
+        camera.pitch = k.pitch;
+        frame({GLFW_KEY_DELETE});
+    }
+    const std::string printed = frame({GLFW_KEY_ENTER});
+    EXPECT_EQ(printed, fileText("flight.txt"));
+
+    TourFile tour;
+    std::string error;
+    ASSERT_TRUE(readTourFile("flight.txt", tour, error)) << error;
+    Camera player;
+    installTour(player, tour);
+    for (std::size_t k = 0; k < flown.size(); ++k) {
+        SCOPED_TRACE(k);
+        // Path time 2k, in steps of half a second (a step of no length poses keyframe 0).
+        frameState.frameTime = k == 0 ? 0.0f : 0.5f;
+        for (int step = 0; step < (k == 0 ? 1 : 4); ++step) updatePath(player);
+        ASSERT_EQ(2.0f * k, player.pathTime);
+        EXPECT_TRUE(vec3Near(player.position, flown[k].position, 1e-6f));
+        const auto sixDigits = [](float angle) { return 5e-6f * std::fabs(angle) + 1e-6f; };
+        EXPECT_NEAR(0.0f, std::remainder(player.yaw - flown[k].yaw, 360.0f),
+                    sixDigits(flown[k].yaw));
+        EXPECT_NEAR(flown[k].pitch, player.pitch, sixDigits(flown[k].pitch));
+    }
+}
+
+struct SaveCase {
+    const char* name;
+    std::string file;
+    bool folderInTheWay;
+    std::string message;  // after the printout; empty when the tour is saved
+};
+
+TEST_F(ControlsTest, EnterSavesTheWholeTourOrSaysWhyAndLeavesWhatWasThere) {
+    const std::string kPrintout =
+        "std::vector<glm::vec3> positions = {glm::vec3(0.000000f,0.000000f,3.000000f)};\n"
+        "std::vector<float> yaws = {-90f};\n"
+        "std::vector<float> pitches = {0f};\n"
+        "std::vector<float> durations = {2.0f};\n";
+    const std::vector<SaveCase> cases = {
+        {"an earlier tour is replaced whole", "tour.txt", false, ""},
+        {"a missing folder", "missing/tour.txt", false,
+         "Tour not saved: cannot write missing/tour.txt: No such file or directory\n"},
+        {"a folder in the way", "tour.txt", true,
+         "Tour not saved: cannot write tour.txt: Is a directory\n"},
+    };
+    for (const SaveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir scratch;
+        if (c.folderInTheWay) {
+            writeFile(c.file + "/kept.txt", "kept\n");
+        } else {
+            writeFile("tour.txt", std::string(5000, 'x'));
+        }
+        recordedPositions.clear();
+        recordedYaws.clear();
+        recordedPitches.clear();
+        tourRecordFile = c.file;
+        freeFlight();
+        EXPECT_EQ(kPrintout + c.message, frame({GLFW_KEY_DELETE, GLFW_KEY_ENTER}));
+
+        if (c.message.empty()) {
+            EXPECT_EQ(kPrintout, fileText(c.file));
+        } else if (c.folderInTheWay) {
+            EXPECT_EQ("kept\n", fileText(c.file + "/kept.txt"));
+        } else {
+            EXPECT_EQ(std::string(5000, 'x'), fileText("tour.txt"));
+        }
+        // Nothing but what the case made: no temporary file is left behind.
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(std::vector<std::string>{"tour.txt"}, names);
+    }
+}
+
+TEST_F(ControlsTest, WithoutARecordFileEnterOnlyPrints) {
+    ScratchDir scratch;
+    freeFlight();
+    EXPECT_EQ(
+        "std::vector<glm::vec3> positions = {};\n"
+        "std::vector<float> yaws = {};\n"
+        "std::vector<float> pitches = {};\n"
+        "std::vector<float> durations = {};\n",
+        frame({GLFW_KEY_ENTER}));
+    EXPECT_TRUE(std::filesystem::is_empty("."));
 }
 
 struct FormatCase {

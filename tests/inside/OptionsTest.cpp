@@ -5,6 +5,7 @@
 #include "FrameState.h"
 #include "Options.h"
 #include "TourCapture.h"
+#include "TourFile.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -53,6 +54,10 @@ const StopCase kStopCases[] = {
     {{"--view", "depth"}, 2, true,
      "vantorrick: --view takes final, hdr, bright, blur, shadow or probe, not \"depth\""},
     {{"--view"}, 2, true, "vantorrick: --view needs a value"},
+    {{"--tour"}, 2, true, "vantorrick: --tour needs a value"},
+    {{"--tour", ""}, 2, true, "vantorrick: --tour needs a file name"},
+    {{"--record"}, 2, true, "vantorrick: --record needs a value"},
+    {{"--record", ""}, 2, true, "vantorrick: --record needs a file name"},
 };
 
 TEST(CommandLine, StopsWithAStatusAndSaysWhy) {
@@ -87,9 +92,12 @@ TEST(CommandLine, RunsWithTheOptionsItNames) {
     EXPECT_FALSE(none.freeFlight || none.startGiven || none.overlayShown);
     EXPECT_EQ(none.frameLimit, 0);
     EXPECT_EQ(none.view, View::Final);
+    EXPECT_EQ(none.tourFile, "");
+    EXPECT_EQ(none.recordFile, "");
 
-    const CommandLine line = parseCommandLine(
-        {"--free", "--start", "17.5", "--frames", "12", "--overlay", "--view", "probe"});
+    const CommandLine line =
+        parseCommandLine({"--free", "--start", "17.5", "--frames", "12", "--overlay", "--view",
+                          "probe", "--tour", "my tour.txt", "--record", "next.txt"});
     ASSERT_TRUE(line.run);
     EXPECT_EQ(line.output, "");
     EXPECT_TRUE(line.options.freeFlight);
@@ -98,6 +106,8 @@ TEST(CommandLine, RunsWithTheOptionsItNames) {
     EXPECT_EQ(line.options.frameLimit, 12);
     EXPECT_TRUE(line.options.overlayShown);
     EXPECT_EQ(line.options.view, View::Probe);
+    EXPECT_EQ(line.options.tourFile, "my tour.txt");
+    EXPECT_EQ(line.options.recordFile, "next.txt");
 
     for (const char* name : {"final", "hdr", "bright", "blur", "shadow", "probe"}) {
         const CommandLine named = parseCommandLine({"--view", name});
@@ -112,6 +122,7 @@ protected:
     void TearDown() override {
         camera = savedCamera;
         frameState = FrameState{};
+        tourRecordFile.clear();
     }
     Camera savedCamera = camera;
 };
@@ -135,6 +146,24 @@ TEST_F(StartOptions, FreeFlightStartsWhereTheTourBeginsWithTheTourOff) {
     EXPECT_FLOAT_EQ(camera.yaw, camera.pathYaws[0]);
 }
 
+// --free and --start act on the file's tour, so it is installed before them.
+TEST_F(StartOptions, TourAndRecordInstallTheFilesTourAndWhereEnterSaves) {
+    DemoOptions options;
+    options.tourFile = "tour.txt";
+    options.tour = {{glm::vec3(1.0f, 2.0f, 3.0f), glm::vec3(4.0f, 5.0f, 6.0f)},
+                    {10.0f, 20.0f},
+                    {-5.0f, 5.0f},
+                    {0.5f, 1.5f},
+                    {}};
+    options.recordFile = "recorded.txt";
+    options.freeFlight = true;
+    startAsAsked(options);
+    EXPECT_EQ(camera.pathEndTimes, (std::vector<float>{0.5f, 2.0f}));
+    EXPECT_EQ(camera.position, glm::vec3(1.0f, 2.0f, 3.0f));
+    EXPECT_FLOAT_EQ(camera.yaw, 10.0f);
+    EXPECT_EQ(tourRecordFile, "recorded.txt");
+}
+
 TEST_F(StartOptions, NoOptionsLeaveEverythingAsStartUpMadeIt) {
     const FrameState before = frameState;
     startAsAsked(DemoOptions{});
@@ -142,6 +171,8 @@ TEST_F(StartOptions, NoOptionsLeaveEverythingAsStartUpMadeIt) {
     EXPECT_EQ(frameState.lastFrameStart, before.lastFrameStart);
     EXPECT_EQ(camera.position, savedCamera.position);
     EXPECT_EQ(camera.pathTime, savedCamera.pathTime);
+    EXPECT_EQ(camera.pathEndTimes.back(), 65.0f);
+    EXPECT_EQ(tourRecordFile, "");
 }
 
 }  // namespace
