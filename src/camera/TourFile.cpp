@@ -7,7 +7,6 @@
 #include "CameraPath.h"
 #include "Controls.h"
 #include "FrameState.h"
-#include "RegularFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -223,7 +223,8 @@ struct TourReader {
             if (!(d > 0.0f && d <= kLongestTourSegment)) {
                 std::ostringstream why;
                 why << "keyframe " << k << " lasts " << d
-                    << " s; a duration is more than 0 and at most 86400 seconds";
+                    << " s; a duration is more than 0 and at most " << kLongestTourSegment
+                    << " seconds";
                 return fail(n, why.str());
             }
         }
@@ -364,13 +365,16 @@ bool parseTourText(const std::string& text, const std::string& name, TourFile& t
 }
 
 bool readTourFile(const std::string& path, TourFile& tour, std::string& error) {
+    // Checked before opening: opening a named pipe would wait for a writer.
+    std::error_code missing;
+    const std::filesystem::file_status status = std::filesystem::status(path, missing);
+    if (missing || !std::filesystem::is_regular_file(status)) {
+        error = path + ": cannot read it: " + (missing ? missing.message() : "not a regular file");
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = path + ": cannot read it: " + std::strerror(errno);
-        return false;
-    }
-    if (!isRegularFile(path)) {
-        error = path + ": cannot read it: not a regular file";
         return false;
     }
     std::ostringstream text;

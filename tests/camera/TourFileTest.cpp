@@ -4,6 +4,7 @@
 // built-in tour.
 #include "SavedGlobals.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -141,6 +142,7 @@ const std::vector<MistakeCase>& mistakeCases() {
     static const std::vector<MistakeCase> cases = {
         {"missing.txt", false, "", "missing.txt: cannot read it: No such file or directory"},
         {"folder", false, "", "folder: cannot read it: not a regular file"},
+        {"pipe", false, "", "pipe: cannot read it: not a regular file"},
         {"empty.txt", true, "", "empty.txt: " + kNoPrintout},
         {"fps.txt", true, "FPS: 3\nFPS: 4\n", "fps.txt: " + kNoPrintout},
         {"positions.txt", true, "FPS: 3\n" + kPositionsStart + "glm::vec3(0f,0f,3f),\n",
@@ -197,6 +199,7 @@ TEST_F(TourFileTest, AMistakeEndsDemoAndCaptureWithStatus2AndOneLineBeforeAnyWin
     const std::string runDir = std::filesystem::current_path().string();
     ScratchDir scratch;
     std::filesystem::create_directory("folder");
+    ASSERT_EQ(0, ::mkfifo("pipe", 0600));  // opening it would wait for a writer
     for (const MistakeCase& c : mistakeCases()) {
         SCOPED_TRACE(c.file);
         if (c.written) writeFile(c.file, c.text);
