@@ -50,3 +50,8 @@ glm::mat4 viewMatrix(const Camera& viewer);
 // Window-library callbacks; they act on the global camera.
 void onCursorPos(GLFWwindow* window, double xpos, double ypos);
 void onScroll(GLFWwindow* window, double xoffset, double yoffset);
+// When the window regains the focus or is restored, the window library captures the cursor
+// again, away from where mouse look last saw it: the next cursor event then only seeds the last
+// position (awaitingFirstCursor), as the first one after start does, and turns nothing.
+void onWindowFocus(GLFWwindow* window, int focused);
+void onWindowIconify(GLFWwindow* window, int iconified);

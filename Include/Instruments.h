@@ -1,6 +1,6 @@
 // Looking inside a frame while the demo runs: F1 shows the statistics overlay, F2 and Shift+F2
 // step through the views of the frame's targets, F5 rebuilds the eight programs from their
-// files, F12 saves the window's image. None of these keys is one the keyboard controls read, and
+// files, F12 saves the frame's image. None of these keys is one the keyboard controls read, and
 // with none pressed (and no option given) the frame, its pictures and the console are untouched.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include "Demo.h"
 #include "Options.h"
 #include "Overlay.h"
+#include "ScreenshotTarget.h"
 
 #include <string>
 
@@ -23,9 +24,10 @@ struct Instruments {
     bool screenshotKeyHeld = false;
     DebugView debugView;
     Overlay overlay;
+    ScreenshotTarget screenshotTarget;
 };
 
-// The overlay and view the options ask for; screenshots go to kScreenshotFolder.
+// The overlay and view the options ask for; screenshots go to kScreenshotFolder, resolved now.
 Instruments startInstruments(const DemoOptions& options);
 // Polls F1, F2 (with either Shift), F5 and F12 through the keyboard's key-state query, once per
 // frame before it; F5 rebuilds the programs at once.
@@ -33,6 +35,7 @@ void readInstrumentKeys(Instruments& instruments, Demo& demo);
 // Opens the timing of the frame's passes while the overlay is shown.
 void beginInstrumentedFrame(Instruments& instruments);
 // The frame's pass hook: times the passes while the overlay is shown; after the composite draws
-// the view, then the overlay, then saves a screenshot if one was asked for.
+// the view, then the overlay, then saves a screenshot if one was asked for: the composite, the
+// view and the overlay drawn again into the screenshot's own 1280 x 960 target.
 PassHook instrumentsHook(Instruments& instruments, const Demo& demo);
 void closeInstruments(Instruments& instruments);

@@ -60,6 +60,9 @@ void passTimed(PassTimes& times, const char* pass);
 // Draws the overlay over the bound (window's) framebuffer and undoes every GL state change it
 // makes. Face labels are drawn on the cross when view unfolds a cube.
 void drawOverlay(Overlay& overlay, const Demo& demo, View view);
+// The same overlay again, laid out for the 1280 x 960 frame whatever the window's size, over the
+// bound framebuffer (a screenshot's); it counts no frame time and leaves rect as it is.
+void drawOverlayOnFrame(Overlay& overlay, const Demo& demo, View view);
 // Called when the overlay is shown again: the time it was hidden is no frame time.
 void restartFrameTimes(Overlay& overlay);
 // Ends ImGui and its GL objects; the overlay can be drawn again afterwards.

@@ -4,6 +4,8 @@
 
 #include "Demo.h"
 
+#include <glad/gl.h>
+
 #include <string>
 #include <vector>
 
@@ -27,6 +29,11 @@ void drawTourFrame(Demo& demo, double tourTime, const PassHook& afterPass = null
 // drawTourFrame, read back from the window's back buffer.
 FrameImage renderTourFrame(Demo& demo, double tourTime, const PassHook& afterPass = nullptr);
 
+// The lower-left width x height pixels of the window's back buffer, top row first; leaves the
+// window's framebuffer bound for reading.
 FrameImage readWindowImage(int width, int height);
+// The same from a buffer of a framebuffer (GL_COLOR_ATTACHMENT0 of an off-screen one), which is
+// left bound for reading.
+FrameImage readFramebufferImage(GLuint framebuffer, GLenum buffer, int width, int height);
 FrameImage downscale(const FrameImage& image, int factor);
 bool writePng(const std::string& path, const FrameImage& image);

@@ -1,6 +1,7 @@
 // The inspection keys and what they add to a frame. All of it hangs on the frame's pass hook, so
 // the frame itself runs exactly as without it: the view and the overlay are drawn after the
-// composite, over it, and the screenshot reads the back buffer before it is presented.
+// composite, over it. A screenshot draws the three again into a target of its own rather than
+// reading the window, which owns only what its size holds of the frame.
 #include "Instruments.h"
 
 #include "Bloom.h"
@@ -39,13 +40,32 @@ ViewSources viewSources(const Demo& demo) {
     return sources;
 }
 
+// The composite, the view and the overlay of this frame drawn again, as in a 1280 x 960 window.
+FrameImage screenshotImage(Instruments& instruments, const Demo& demo) {
+    return drawScreenshotImage(instruments.screenshotTarget, [&instruments, &demo] {
+        // The composite's flag names the ping-pong target the blur wrote last.
+        const bool horizontal =
+            lastBlurTexture(demo.targets) == demo.targets.pingpongColorBuffers[0];
+        // NOTE: llvmpipe keeps the window's gl_FragCoord orientation for a program drawn again
+        // into a framebuffer object with no other program drawn in between, and the composite,
+        // which reads the scene at gl_FragCoord, comes out upside down. One quad of another
+        // program drawn first, which the composite covers, sets it right.
+        activate(demo.programs.BlurShader);
+        renderQuad();
+        composeBloom(demo.programs.BloomShader, demo.targets, horizontal, kCompositeExposure);
+        drawDebugView(instruments.debugView, instruments.view, viewSources(demo));
+        if (instruments.overlayShown)
+            drawOverlayOnFrame(instruments.overlay, demo, instruments.view);
+    });
+}
+
 }  // namespace
 
 Instruments startInstruments(const DemoOptions& options) {
     Instruments instruments;
     instruments.overlayShown = options.overlayShown;
     instruments.view = options.view;
-    instruments.screenshotFolder = kScreenshotFolder;
+    instruments.screenshotFolder = resolvedScreenshotFolder();
     return instruments;
 }
 
@@ -77,7 +97,7 @@ PassHook instrumentsHook(Instruments& instruments, const Demo& demo) {
         if (instruments.overlayShown) drawOverlay(instruments.overlay, demo, instruments.view);
         if (instruments.screenshotWanted) {
             instruments.screenshotWanted = false;
-            saveScreenshot(readWindowImage(kHdrWidth, kHdrHeight), instruments.screenshotFolder,
+            saveScreenshot(screenshotImage(instruments, demo), instruments.screenshotFolder,
                            std::time(nullptr));
         }
     };

@@ -3,6 +3,7 @@
 // something the demo cannot do learns it at once, not after a minute of frames.
 #include "Options.h"
 
+#include "ArgumentEcho.h"
 #include "Camera.h"
 #include "CameraPath.h"
 #include "FrameState.h"
@@ -103,21 +104,22 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             options.overlayShown = true;
         } else if (arg == "--start") {
             if (!parseSeconds(value, options.startTime))
-                return mistake("--start takes seconds from 0 to 86400, not \"" + value + "\"");
+                return mistake("--start takes seconds from 0 to 86400, not \"" +
+                               echoedArgument(value) + "\"");
             options.startGiven = true;
         } else if (arg == "--frames") {
             if (!parseCount(value, options.frameLimit))
                 return mistake("--frames takes a whole number from 1 to 1000000000, not \"" +
-                               value + "\"");
+                               echoedArgument(value) + "\"");
         } else if (arg == "--view") {
             if (!viewFromName(value, options.view))
                 return mistake("--view takes final, hdr, bright, blur, shadow or probe, not \"" +
-                               value + "\"");
+                               echoedArgument(value) + "\"");
         } else if (arg == "--tour" || arg == "--record") {
             if (value.empty()) return mistake(arg + " needs a file name");
             (arg == "--tour" ? options.tourFile : options.recordFile) = value;
         } else {
-            return mistake("unknown option \"" + arg + "\"");
+            return mistake("unknown option \"" + echoedArgument(arg) + "\"");
         }
     }
     return line;

@@ -172,17 +172,24 @@ void faceLabels(View view) {
     }
 }
 
-void newImGuiFrame() {
+// The GLFW back end sizes ImGui's display as the window; a display of 0 x 0 keeps that, another
+// replaces it (with one pixel per unit).
+void newImGuiFrame(ImVec2 display) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     // Tour captures set the clock back and forth; ImGui needs time to move forward.
     ImGuiIO& io = ImGui::GetIO();
     io.DeltaTime = std::max(io.DeltaTime, 1.0e-3f);
+    if (display.x > 0.0f) {
+        io.DisplaySize = display;
+        io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+    }
     ImGui::NewFrame();
 }
 
-// The statistics panel in the top-left corner, and the face labels of a cube view.
-void panel(Overlay& overlay, const Demo& demo, View view) {
+// The statistics panel in the top-left corner, and the face labels of a cube view; returns where
+// the panel went.
+OverlayRect panel(const Overlay& overlay, const Demo& demo, View view) {
     ImGui::SetNextWindowPos(ImVec2(kPanelMargin, kPanelMargin));
     ImGui::SetNextWindowBgAlpha(kPanelAlpha);
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs |
@@ -198,8 +205,28 @@ void panel(Overlay& overlay, const Demo& demo, View view) {
     const ImVec2 size = ImGui::GetWindowSize();
     ImGui::End();
     faceLabels(view);
-    overlay.rect = {static_cast<int>(position.x), static_cast<int>(position.y),
-                    static_cast<int>(size.x), static_cast<int>(size.y)};
+    return {static_cast<int>(position.x), static_cast<int>(position.y), static_cast<int>(size.x),
+            static_cast<int>(size.y)};
+}
+
+// Lays the overlay out on a display of that size (0 x 0: the window's) and draws it over the
+// bound framebuffer; returns where the panel went.
+OverlayRect renderOverlay(Overlay& overlay, const Demo& demo, View view, ImVec2 display) {
+    const bool firstDraw = overlay.context == nullptr;
+    if (firstDraw) startImGui(overlay, demo.window);
+    ImGui::SetCurrentContext(overlay.context);
+    // NOTE: ImGui sizes an auto-resizing window in its first frame and shows it from the second,
+    // so the first draw lays the panel out once unseen.
+    if (firstDraw) {
+        newImGuiFrame(display);
+        panel(overlay, demo, view);
+        ImGui::EndFrame();
+    }
+    newImGuiFrame(display);
+    const OverlayRect rect = panel(overlay, demo, view);
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    return rect;
 }
 
 }  // namespace
@@ -246,21 +273,13 @@ void passTimed(PassTimes& times, const char* pass) {
 }
 
 void drawOverlay(Overlay& overlay, const Demo& demo, View view) {
-    const bool firstDraw = overlay.context == nullptr;
-    if (firstDraw) startImGui(overlay, demo.window);
-    ImGui::SetCurrentContext(overlay.context);
     recordFrameTime(overlay);
-    // NOTE: ImGui sizes an auto-resizing window in its first frame and shows it from the second,
-    // so the first draw lays the panel out once unseen.
-    if (firstDraw) {
-        newImGuiFrame();
-        panel(overlay, demo, view);
-        ImGui::EndFrame();
-    }
-    newImGuiFrame();
-    panel(overlay, demo, view);
-    ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    overlay.rect = renderOverlay(overlay, demo, view, ImVec2(0.0f, 0.0f));
+}
+
+void drawOverlayOnFrame(Overlay& overlay, const Demo& demo, View view) {
+    renderOverlay(overlay, demo, view,
+                  ImVec2(static_cast<float>(kHdrWidth), static_cast<float>(kHdrHeight)));
 }
 
 void restartFrameTimes(Overlay& overlay) {

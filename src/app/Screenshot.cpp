@@ -1,11 +1,15 @@
 // Screenshots are encoded in memory and written with plain file calls, so that a full disk or a
-// folder without write permission is reported with the system's own reason.
+// folder without write permission is reported with the system's own reason. The file is created
+// exclusively and never through a link: whatever already stands at a name, a file or a link
+// (dangling or not), is left alone and the next name is taken.
 #include "Screenshot.h"
 
 #include <stb_image_write.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -28,13 +32,30 @@ void refuse(const std::string& why) {
     std::cout << "Screenshot not saved: " << why << std::endl;
 }
 
-// A free name: stem.png, else stem-2.png, stem-3.png and so on.
-fs::path freePath(const fs::path& folder, const std::string& stem) {
-    fs::path path = folder / (stem + ".png");
-    std::error_code error;
-    for (int n = 2; fs::exists(path, error); ++n)
+// Creates the first free name of stem.png, stem-2.png, stem-3.png and so on, and sets path to
+// it. Returns the open file, or -1 with errno set when a name could not be created for another
+// reason than being taken.
+int createFreeFile(const fs::path& folder, const std::string& stem, fs::path& path) {
+    path = folder / (stem + ".png");
+    for (int n = 2;; ++n) {
+        const int file =
+            open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (file >= 0 || errno != EEXIST) return file;
         path = folder / (stem + "-" + std::to_string(n) + ".png");
-    return path;
+    }
+}
+
+bool writeAll(int file, const std::vector<unsigned char>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = write(file, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
 }
 
 }  // namespace
@@ -47,9 +68,20 @@ std::string screenshotStem(std::time_t when) {
     return text;
 }
 
+std::string resolvedScreenshotFolder() {
+    std::error_code error;
+    const fs::path folder = fs::absolute(kScreenshotFolder, error).lexically_normal();
+    return error ? kScreenshotFolder : folder.string();
+}
+
 std::string saveScreenshot(const FrameImage& image, const std::string& folder, std::time_t when) {
     std::error_code error;
+    // A relative folder needs the working folder, which may have been removed since start.
     const fs::path where = fs::absolute(folder, error).lexically_normal();
+    if (error) {
+        refuse("cannot find the folder " + folder + ": " + error.message());
+        return "";
+    }
     fs::create_directories(where, error);
     if (error) {
         refuse("cannot make the folder " + where.string() + ": " + error.message());
@@ -61,19 +93,19 @@ std::string saveScreenshot(const FrameImage& image, const std::string& folder, s
         refuse("the image could not be encoded as PNG");
         return "";
     }
-    const fs::path path = freePath(where, screenshotStem(when));
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
+    fs::path path;
+    const int file = createFreeFile(where, screenshotStem(when), path);
+    if (file < 0) {
         refuse("cannot write " + path.string() + ": " + std::strerror(errno));
         return "";
     }
-    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+    const bool written = writeAll(file, png);
     const int writeError = errno;
-    const bool closed = std::fclose(file) == 0;
+    const bool closed = close(file) == 0;
     if (!written || !closed) {
         const int reason = written ? errno : writeError;
         refuse("cannot write " + path.string() + ": " + std::strerror(reason));
-        fs::remove(path, error);
+        unlink(path.c_str());
         return "";
     }
     std::cout << "Screenshot saved: " << path.string() << std::endl;

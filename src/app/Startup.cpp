@@ -51,6 +51,8 @@ bool openWindow(Demo& demo, bool visible) {
     glfwSetFramebufferSizeCallback(demo.window, onFramebufferSize);
     glfwSetCursorPosCallback(demo.window, onCursorPos);
     glfwSetScrollCallback(demo.window, onScroll);
+    glfwSetWindowFocusCallback(demo.window, onWindowFocus);
+    glfwSetWindowIconifyCallback(demo.window, onWindowIconify);
     glfwSetInputMode(demo.window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
 
     // glad 2 reports success as the loaded GL version, 0 on failure.

@@ -64,13 +64,17 @@ FrameImage renderTourFrame(Demo& demo, double tourTime, const PassHook& afterPas
 }
 
 FrameImage readWindowImage(int width, int height) {
+    return readFramebufferImage(0, GL_BACK, width, height);
+}
+
+FrameImage readFramebufferImage(GLuint framebuffer, GLenum buffer, int width, int height) {
     FrameImage image;
     image.width = width;
     image.height = height;
     image.rgb.resize(static_cast<size_t>(width) * height * 3);
     std::vector<unsigned char> bottomUp(image.rgb.size());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadBuffer(buffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
     const size_t row = static_cast<size_t>(width) * 3;

@@ -87,3 +87,11 @@ void onCursorPos(GLFWwindow*, double xpos, double ypos) {
 void onScroll(GLFWwindow*, double, double yoffset) {
     processScroll(camera, static_cast<float>(yoffset));
 }
+
+void onWindowFocus(GLFWwindow*, int focused) {
+    if (focused) awaitingFirstCursor = true;
+}
+
+void onWindowIconify(GLFWwindow*, int iconified) {
+    if (!iconified) awaitingFirstCursor = true;
+}

@@ -157,6 +157,37 @@ TEST_F(CameraTest, CursorOffsetsAreTakenInDoubleThenRoundedOnce) {
     EXPECT_FLOAT_EQ(0.05f, camera.pitch);
 }
 
+TEST_F(CameraTest, FocusOrRestoreMakesTheNextCursorEventASeedAgain) {
+    struct Case {
+        const char* event;
+        void (*callback)(GLFWwindow*, int);
+        int value;
+        bool seeds;
+    };
+    const Case cases[] = {
+        {"focus gained", onWindowFocus, 1, true},
+        {"focus lost", onWindowFocus, 0, false},
+        {"restored", onWindowIconify, 0, true},
+        {"iconified", onWindowIconify, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        camera.yaw = -90.0f;
+        camera.pitch = 0.0f;
+        awaitingFirstCursor = false;
+        lastCursorX = 100.0f;
+        lastCursorY = 100.0f;
+        c.callback(nullptr, c.value);
+        // The cursor comes back 640 right and 480 down of where mouse look last saw it.
+        onCursorPos(nullptr, 740.0, 580.0);
+        EXPECT_FLOAT_EQ(c.seeds ? -90.0f : -26.0f, camera.yaw);
+        EXPECT_FLOAT_EQ(c.seeds ? 0.0f : -48.0f, camera.pitch);
+        // The one after turns as always.
+        onCursorPos(nullptr, 750.0, 580.0);
+        EXPECT_FLOAT_EQ(c.seeds ? -89.0f : -25.0f, camera.yaw);
+    }
+}
+
 TEST_F(CameraTest, ScrollCallbackUsesOnlyTheVerticalOffset) {
     onScroll(nullptr, 7.0, 1.0);
     EXPECT_EQ(44.0f, camera.zoom);

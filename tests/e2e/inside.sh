@@ -5,8 +5,8 @@
 # the views (the probe's cross with its black corners, back to the final image, on to the HDR
 # scene); F1 shows the overlay, which changes nothing outside its panel; Escape ends with 0.
 # Before that, the command line: --help (the usage, then the keys), a bad value (status 2, no
-# window), and a run of a few frames with every option that ends by itself with status 0 and
-# prints nothing.
+# window), a long bad value cut in the capture tool's message, and a run of a few frames with
+# every option that ends by itself with status 0 and prints nothing.
 #
 # The demo runs from a scratch runtime folder (links to the real one, with its own copies of the
 # shader files), so its screenshots and edited shaders stay in the test's scratch folder. Keys are
@@ -89,6 +89,15 @@ status=$?
 head -n 1 "$scratch/bad-err.txt" | grep -q '^vantorrick: --frames takes' ||
   fail "a bad --frames did not say why"
 ! xdotool search --name '^Vantorrick$' >/dev/null 2>&1 || fail "a window opened for a bad option"
+# A long bad argument is quoted by its first 80 characters, by the capture tool as by the demo.
+long=$(head -c 100000 /dev/zero | tr '\0' v)
+(cd "$run" && exec ./vantorrick-capture --view "$long" --out "$scratch" 1 >"$scratch/bad.txt" \
+  2>"$scratch/bad-err.txt")
+status=$?
+[ "$status" -eq 2 ] || fail "the capture tool ended with $status for a long bad --view, expected 2"
+[ "$(head -n 1 "$scratch/bad-err.txt")" = \
+  "vantorrick-capture: no view named ${long:0:80}… (final, hdr, bright, blur, shadow, probe)" ] ||
+  fail "the capture tool quoted a long argument as: $(head -c 300 "$scratch/bad-err.txt")"
 (cd "$run" && exec timeout 300 ./vantorrick --free --start 30 --overlay --view shadow --frames 3 \
   >"$scratch/frames.txt" 2>&1)
 status=$?

@@ -8,6 +8,7 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <vector>
 
@@ -98,7 +99,9 @@ TEST(Instruments, StartsWithTheOverlayAndViewTheOptionsName) {
     const Instruments instruments = startInstruments(options);
     EXPECT_TRUE(instruments.overlayShown);
     EXPECT_EQ(instruments.view, View::Shadow);
-    EXPECT_EQ(instruments.screenshotFolder, "../screenshots");
+    // Beside the runtime folder, resolved at start.
+    EXPECT_EQ(instruments.screenshotFolder,
+              (std::filesystem::current_path().parent_path() / "screenshots").string());
     const Instruments plain = startInstruments(DemoOptions{});
     EXPECT_FALSE(plain.overlayShown);
     EXPECT_EQ(plain.view, View::Final);

@@ -1,5 +1,6 @@
 // The command line: every argument list gives an exit status and a first line of output, or a
 // run with the options it names; --start and --free set the demo up as they say.
+#include "ArgumentEcho.h"
 #include "Camera.h"
 #include "CameraPath.h"
 #include "FrameState.h"
@@ -58,6 +59,12 @@ const StopCase kStopCases[] = {
     {{"--tour", ""}, 2, true, "vantorrick: --tour needs a file name"},
     {{"--record"}, 2, true, "vantorrick: --record needs a value"},
     {{"--record", ""}, 2, true, "vantorrick: --record needs a file name"},
+    // A long argument is quoted by its first 80 characters only.
+    {{"--view", std::string(131072, 'v')}, 2, true,
+     "vantorrick: --view takes final, hdr, bright, blur, shadow or probe, not \"" +
+         std::string(80, 'v') + "…\""},
+    {{"--" + std::string(200, 'x')}, 2, true,
+     "vantorrick: unknown option \"--" + std::string(78, 'x') + "…\""},
 };
 
 TEST(CommandLine, StopsWithAStatusAndSaysWhy) {
@@ -84,6 +91,24 @@ TEST(CommandLine, HelpEndsWithTheKeysAndWhichActWhileHeld) {
         EXPECT_NE(keys.find(key), std::string::npos) << key;
     EXPECT_NE(keys.find("F, C, Delete, Enter, X Y Z and Up Down act once per frame while held"),
               std::string::npos);
+}
+
+TEST(CommandLine, EchoesAtMostEightyCharactersOfAnArgument) {
+    const std::string eighty(80, 'a');
+    const std::string accents = "é" + std::string(79, 'a');  // 80 characters in 81 bytes
+    struct EchoCase {
+        std::string argument;
+        std::string echo;
+    };
+    const EchoCase cases[] = {
+        {"", ""},
+        {eighty, eighty},
+        {eighty + "b", eighty + "…"},
+        {accents, accents},
+        {accents + "é", accents + "…"},
+        {std::string(100, 'a') + "é", eighty + "…"},
+    };
+    for (const EchoCase& c : cases) EXPECT_EQ(echoedArgument(c.argument), c.echo) << c.argument;
 }
 
 TEST(CommandLine, RunsWithTheOptionsItNames) {

@@ -1,9 +1,11 @@
-// F12: the PNG holds the very pixels of the frame the window shows and its absolute path is
-// printed; a folder that cannot be made or written is one line on the console and no file.
+// F12: the PNG holds the frame the window shows, whatever the window's size, and its absolute path
+// is printed; it is created new, never through a link; a folder that cannot be made or written is
+// one line on the console and no file.
 #include "Fixtures.h"
 #include "InsideFixtures.h"
 #include "Screenshot.h"
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -26,13 +28,49 @@ FrameImage smallImage() {
     return image;
 }
 
+// The shot is the frame drawn again off screen, where llvmpipe interpolates across the quad from
+// the other end of the rows than in the window: some pixels (a few in a thousand) come out one
+// level apart.
+::testing::AssertionResult sameFrame(const FrameImage& frame, const unsigned char* pixels) {
+    std::size_t apart = 0;
+    for (std::size_t i = 0; i < frame.rgb.size(); ++i) {
+        const int difference = std::abs(int{frame.rgb[i]} - int{pixels[i]});
+        if (difference > 1)
+            return ::testing::AssertionFailure() << "byte " << i << " differs by " << difference;
+        if (difference == 1) ++apart;
+    }
+    if (apart * 100 > frame.rgb.size())
+        return ::testing::AssertionFailure() << apart << " bytes are one level apart";
+    return ::testing::AssertionSuccess();
+}
+
+// The path of a "Screenshot saved: " line.
+std::string savedPath(const std::string& out) {
+    const std::string saved = "Screenshot saved: ";
+    if (out.rfind(saved, 0) != 0) return "";
+    return out.substr(saved.size(), out.size() - saved.size() - 1);
+}
+
+// Resizes the window and waits until its framebuffer has that size.
+void resizeWindow(GLFWwindow* window, int width, int height) {
+    glfwSetWindowSize(window, width, height);
+    int shownWidth = 0, shownHeight = 0;
+    for (int poll = 0; poll < 200; ++poll) {
+        glfwWaitEventsTimeout(0.05);
+        glfwGetFramebufferSize(window, &shownWidth, &shownHeight);
+        if (shownWidth == width && shownHeight == height) return;
+    }
+    ADD_FAILURE() << "the window is " << shownWidth << "x" << shownHeight << ", not " << width
+                  << "x" << height;
+}
+
 bool oneLineStartingWith(const std::string& text, const std::string& start) {
     return text.rfind(start, 0) == 0 && text.find('\n') == text.size() - 1;
 }
 
 }  // namespace
 
-TEST(Screenshot, FileHoldsThePixelsOfTheFrameAndItsPathIsPrinted) {
+TEST(Screenshot, FileHoldsTheFrameAndItsPathIsPrinted) {
     LoadedDemo loaded;
     ScratchDir scratch;
     Instruments instruments = startInstruments(DemoOptions{});
@@ -43,17 +81,46 @@ TEST(Screenshot, FileHoldsThePixelsOfTheFrameAndItsPathIsPrinted) {
         captureStdout([&] { frame = inspectedFrame(loaded, instruments, 17.28); });
     EXPECT_FALSE(instruments.screenshotWanted);
 
-    const std::string saved = "Screenshot saved: ";
-    ASSERT_TRUE(oneLineStartingWith(out, saved + scratch.path + "/shots/vantorrick-")) << out;
-    const std::string path = out.substr(saved.size(), out.size() - saved.size() - 1);
+    ASSERT_TRUE(oneLineStartingWith(out, "Screenshot saved: " + scratch.path + "/shots/vantorrick-"))
+        << out;
+    const std::string path = savedPath(out);
     EXPECT_EQ(fs::path(path).extension(), ".png");
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
     ASSERT_NE(pixels, nullptr);
     EXPECT_EQ(width, 1280);
     EXPECT_EQ(height, 960);
-    EXPECT_TRUE(std::equal(frame.rgb.begin(), frame.rgb.end(), pixels));
+    EXPECT_TRUE(sameFrame(frame, pixels));
     stbi_image_free(pixels);
+}
+
+// The window resized to 640 x 480 owns a quarter of the frame's pixels; the shot still holds the
+// whole frame, view included, as the capture tool renders that tour time.
+TEST(Screenshot, AShotOfASmallWindowIsTheWholeFrame) {
+    LoadedDemo loaded;
+    ScratchDir scratch;
+    for (const View view : {View::Final, View::Probe}) {
+        SCOPED_TRACE(viewName(view));
+        DemoOptions options;
+        options.view = view;
+        Instruments captured = startInstruments(options);
+        resizeWindow(loaded.demo.window, 1280, 960);
+        const FrameImage expected = inspectedFrame(loaded, captured, 17.28);
+
+        resizeWindow(loaded.demo.window, 640, 480);
+        Instruments instruments = startInstruments(options);
+        instruments.screenshotFolder = scratch.path;
+        instruments.screenshotWanted = true;
+        const std::string out = captureStdout([&] { inspectedFrame(loaded, instruments, 17.28); });
+        const std::string path = savedPath(out);
+        int width = 0, height = 0, channels = 0;
+        unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+        ASSERT_NE(pixels, nullptr) << out;
+        EXPECT_EQ(width, 1280);
+        EXPECT_EQ(height, 960);
+        EXPECT_TRUE(sameFrame(expected, pixels));
+        stbi_image_free(pixels);
+    }
 }
 
 TEST(Screenshot, NamesCarryTheDateAndTimeAndNeverOverwrite) {
@@ -73,6 +140,34 @@ TEST(Screenshot, NamesCarryTheDateAndTimeAndNeverOverwrite) {
     EXPECT_EQ(out, "Screenshot saved: " + first + "\nScreenshot saved: " + second + "\n");
     unsetenv("TZ");
     tzset();
+}
+
+TEST(Screenshot, ALinkAtTheChosenNameIsLeftAloneAndTheNextNameTaken) {
+    ScratchDir scratch;
+    fs::create_directory("shots");
+    const std::string taken = "shots/" + screenshotStem(0) + ".png";
+    fs::create_symlink(scratch.path + "/elsewhere.png", taken);
+    std::string path;
+    const std::string out = captureStdout([&] { path = saveScreenshot(smallImage(), "shots", 0); });
+    EXPECT_EQ(path, scratch.path + "/shots/" + screenshotStem(0) + "-2.png");
+    EXPECT_EQ(out, "Screenshot saved: " + path + "\n");
+    EXPECT_TRUE(fs::is_symlink(taken));
+    EXPECT_EQ(fs::read_symlink(taken), scratch.path + "/elsewhere.png");
+    EXPECT_FALSE(fs::exists(scratch.path + "/elsewhere.png"));
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::others_write, fs::perms::none);
+}
+
+TEST(Screenshot, ThePathStaysAbsoluteWhenTheWorkingFolderIsRemoved) {
+    ScratchDir scratch;
+    fs::create_directory("run");
+    ASSERT_EQ(chdir("run"), 0);
+    const std::string folder = resolvedScreenshotFolder();
+    EXPECT_EQ(folder, scratch.path + "/screenshots");
+    fs::remove(scratch.path + "/run");
+    std::string path;
+    const std::string out = captureStdout([&] { path = saveScreenshot(smallImage(), folder, 0); });
+    EXPECT_EQ(path, scratch.path + "/screenshots/" + screenshotStem(0) + ".png");
+    EXPECT_EQ(out, "Screenshot saved: " + path + "\n");
 }
 
 TEST(Screenshot, AFolderThatCannotBeMadeOrWrittenIsOneLineAndNoFile) {

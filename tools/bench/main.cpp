@@ -14,6 +14,7 @@
 // load. Start-up is the median of the K processes. The load average is read before and after
 // each process; a change of more than 1 is reported, since wall-clock figures then depend on
 // when they were taken.
+#include "ArgumentEcho.h"
 #include "Bench.h"
 #include "Programs.h"
 #include "Progress.h"
@@ -381,7 +382,7 @@ int main(int argc, char** argv) {
             sets.push_back(std::filesystem::absolute(argv[++i]).lexically_normal().string());
             if (sets.back().find_first_of(" \t\n") != std::string::npos) {
                 std::cerr << "vantorrick-bench: --set takes a folder without blanks in its path, "
-                          << "not " << sets.back() << "\n";
+                          << "not " << echoedArgument(sets.back()) << "\n";
                 return 2;
             }
         } else {

@@ -11,6 +11,7 @@
 // screenshots' do (tour-11-2.png, tour-11-3.png...), and the tool prints the one it wrote.
 // --tour FILE plays a recorded tour instead of the built-in one, as the demo does.
 // --quiet shows no progress on standard error.
+#include "ArgumentEcho.h"
 #include "Demo.h"
 #include "Instruments.h"
 #include "Progress.h"
@@ -94,7 +95,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             std::string text;
             if (!value(text)) return false;
             if (!parseTime(text, into)) {
-                error = "not a number in range for " + arg + ": " + text;
+                error = "not a number in range for " + arg + ": " + echoedArgument(text);
                 return false;
             }
             return true;
@@ -123,7 +124,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             std::string name;
             if (!value(name)) return false;
             if (!viewFromName(name, options.view)) {
-                error = "no view named " + name + " (final, hdr, bright, blur, shadow, probe)";
+                error = "no view named " + echoedArgument(name) +
+                        " (final, hdr, bright, blur, shadow, probe)";
                 return false;
             }
             options.viewGiven = true;
@@ -131,12 +133,12 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             error = "";
             return false;
         } else if (!arg.empty() && arg[0] == '-' && arg.size() > 1 && !std::isdigit(arg[1])) {
-            error = "unknown option " + arg;
+            error = "unknown option " + echoedArgument(arg);
             return false;
         } else {
             double t = 0.0;
             if (!parseTime(arg, t)) {
-                error = "not a tour time in seconds (0 to 86400): " + arg;
+                error = "not a tour time in seconds (0 to 86400): " + echoedArgument(arg);
                 return false;
             }
             options.times.push_back(arg);

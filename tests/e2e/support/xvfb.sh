@@ -16,10 +16,12 @@ trap 'if [ -n "$demoPid" ]; then kill -9 "$demoPid" 2>/dev/null || true; fi; rm 
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Starts the demo from the runtime folder $1 with its standard output in $2; sets demoPid, windowId.
+# Starts the demo from the runtime folder $1 with its standard output in $2 and the options that
+# follow; sets demoPid, windowId.
 start_demo() {
   local runDir=$1 out=$2
-  (cd "$runDir" && exec ./vantorrick >"$out" 2>&1) &
+  shift 2
+  (cd "$runDir" && exec ./vantorrick "$@" >"$out" 2>&1) &
   demoPid=$!
   windowId=$(timeout 120 xdotool search --sync --name '^Vantorrick$' | head -n 1) ||
     fail "no window named Vantorrick appeared"
