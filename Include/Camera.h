@@ -50,8 +50,10 @@ glm::mat4 viewMatrix(const Camera& viewer);
 // Window-library callbacks; they act on the global camera.
 void onCursorPos(GLFWwindow* window, double xpos, double ypos);
 void onScroll(GLFWwindow* window, double xoffset, double yoffset);
-// When the window regains the focus or is restored, the window library captures the cursor
-// again, away from where mouse look last saw it: the next cursor event then only seeds the last
-// position (awaitingFirstCursor), as the first one after start does, and turns nothing.
+// When the window regains the focus, is restored or mapped again, the window library captures the
+// cursor again away from where mouse look last saw it, and on entering the window it reports the
+// cursor's real place instead of its unbounded virtual one: the next cursor event then only seeds
+// the last position (awaitingFirstCursor), as the first one after start does, and turns nothing.
 void onWindowFocus(GLFWwindow* window, int focused);
 void onWindowIconify(GLFWwindow* window, int iconified);
+void onCursorEnter(GLFWwindow* window, int entered);

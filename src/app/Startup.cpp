@@ -53,6 +53,7 @@ bool openWindow(Demo& demo, bool visible) {
     glfwSetScrollCallback(demo.window, onScroll);
     glfwSetWindowFocusCallback(demo.window, onWindowFocus);
     glfwSetWindowIconifyCallback(demo.window, onWindowIconify);
+    glfwSetCursorEnterCallback(demo.window, onCursorEnter);
     glfwSetInputMode(demo.window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
 
     // glad 2 reports success as the loaded GL version, 0 on failure.

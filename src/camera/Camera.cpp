@@ -95,3 +95,7 @@ void onWindowFocus(GLFWwindow*, int focused) {
 void onWindowIconify(GLFWwindow*, int iconified) {
     if (!iconified) awaitingFirstCursor = true;
 }
+
+void onCursorEnter(GLFWwindow*, int entered) {
+    if (entered) awaitingFirstCursor = true;
+}

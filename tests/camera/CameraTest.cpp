@@ -157,7 +157,7 @@ TEST_F(CameraTest, CursorOffsetsAreTakenInDoubleThenRoundedOnce) {
     EXPECT_FLOAT_EQ(0.05f, camera.pitch);
 }
 
-TEST_F(CameraTest, FocusOrRestoreMakesTheNextCursorEventASeedAgain) {
+TEST_F(CameraTest, FocusRestoreOrEnteringMakesTheNextCursorEventASeedAgain) {
     struct Case {
         const char* event;
         void (*callback)(GLFWwindow*, int);
@@ -169,6 +169,8 @@ TEST_F(CameraTest, FocusOrRestoreMakesTheNextCursorEventASeedAgain) {
         {"focus lost", onWindowFocus, 0, false},
         {"restored", onWindowIconify, 0, true},
         {"iconified", onWindowIconify, 1, false},
+        {"cursor entered", onCursorEnter, 1, true},
+        {"cursor left", onCursorEnter, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
