@@ -20,6 +20,6 @@ std::string screenshotStem(std::time_t when);
 
 // Writes image into folder (made when missing) as <stem>.png, or <stem>-2.png and so on when
 // that name is taken by anything, a link included; the file is created new, never through a
-// link, with mode 0644 less the umask. Prints "Screenshot saved: <path>" with the absolute path and returns it;
-// on failure prints one line saying why and returns an empty text.
+// link, with mode 0644 less the umask. Prints "Screenshot saved: <path>" with the absolute path
+// and returns it; on failure prints one line saying why and returns an empty text.
 std::string saveScreenshot(const FrameImage& image, const std::string& folder, std::time_t when);

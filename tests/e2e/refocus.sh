@@ -13,7 +13,10 @@ source "$(dirname "$0")/support/xvfb.sh"
 
 out="$scratch/out.txt"
 printouts() { grep -c '^std::vector<float> yaws = ' "$out"; }
-last_of() { grep "^std::vector<float> $1 = " "$out" | tail -n 1 | sed 's/.*, *//; s/^.*{//; s/f};$//'; }
+# The last value of the last printed list named $1.
+last_of() {
+  grep "^std::vector<float> $1 = " "$out" | tail -n 1 | sed 's/.*, *//; s/^.*{//; s/f};$//'
+}
 
 # Holds Delete and Enter until a new printout appears (frames take seconds here), then lets the
 # demo see both keys up again; sets yaw and pitch to the last ones printed.

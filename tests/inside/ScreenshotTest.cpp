@@ -81,8 +81,8 @@ TEST(Screenshot, FileHoldsTheFrameAndItsPathIsPrinted) {
         captureStdout([&] { frame = inspectedFrame(loaded, instruments, 17.28); });
     EXPECT_FALSE(instruments.screenshotWanted);
 
-    ASSERT_TRUE(oneLineStartingWith(out, "Screenshot saved: " + scratch.path + "/shots/vantorrick-"))
-        << out;
+    const std::string start = "Screenshot saved: " + scratch.path + "/shots/vantorrick-";
+    ASSERT_TRUE(oneLineStartingWith(out, start)) << out;
     const std::string path = savedPath(out);
     EXPECT_EQ(fs::path(path).extension(), ".png");
     int width = 0, height = 0, channels = 0;
