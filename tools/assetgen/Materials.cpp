@@ -1,4 +1,5 @@
-// Procedural material pictures: wood, plaster, paint, cloth and brass, all tileable where tiled.
+// Procedural material pictures: wood, plaster, paper, paint, cloth, wool, clay, leaves and brass,
+// all tileable where tiled.
 #include "Materials.h"
 
 #include <algorithm>
@@ -284,6 +285,122 @@ MaterialImages beech(bool darkStain) {
             setColor(m.diffuse, x, y, mix(light, dark, grain * 0.6f) * (0.96f + 0.06f * flecks));
             texel(m.specular, x, y, 0) = 0.40f - 0.1f * grain;
             texel(m.height, x, y, 0) = -grain * 0.5f + flecks * 0.1f;
+        }
+    }
+    return m;
+}
+
+MaterialImages wallpaper() {
+    constexpr int kSize = 512;
+    constexpr int kStripes = 8;  // 12.5 cm repeats: a broad ground stripe and a narrow pinstripe
+    MaterialImages m = blank(kSize, kSize);
+    m.bumpStrength = 1.2f;
+    const glm::vec3 ground(0.80f, 0.76f, 0.62f), stripe(0.62f, 0.66f, 0.52f),
+        motif(0.70f, 0.56f, 0.40f);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float u = (x + 0.5f) / kSize, v = (y + 0.5f) / kSize;
+            const float inRepeat = std::fmod(u * kStripes, 1.0f);
+            const float band =
+                smoothstep(0.60f, 0.62f, inRepeat) * smoothstep(0.98f, 0.96f, inRepeat);
+            const float pin = smoothstep(0.012f, 0.0f, std::fabs(inRepeat - 0.79f));
+            // Small diamonds down the middle of each broad stripe, four to a tile's height.
+            const float dx = std::fabs(inRepeat - 0.3f) * 2.2f;
+            const float dy = std::fabs(std::fmod(v * 8.0f, 1.0f) - 0.5f);
+            const float diamond = smoothstep(0.2f, 0.17f, dx + dy);
+            const float paper = tileFbm(u * 64.0f, v * 64.0f, 64, 64, 3, 801u);
+            glm::vec3 color = mix(ground, stripe, band);
+            color = mix(color, motif, diamond);
+            color = mix(color, glm::vec3(0.92f, 0.88f, 0.74f), pin * 0.7f);
+            setColor(m.diffuse, x, y, color * (0.96f + 0.06f * paper));
+            texel(m.specular, x, y, 0) = 0.06f + 0.08f * (band + diamond);
+            texel(m.height, x, y, 0) = 0.5f * band + 0.6f * diamond + 0.3f * paper;
+        }
+    }
+    return m;
+}
+
+MaterialImages oak() {
+    constexpr int kSize = 512;
+    MaterialImages m = blank(kSize, kSize);
+    m.bumpStrength = 1.2f;
+    const glm::vec3 light(0.58f, 0.40f, 0.22f), dark(0.36f, 0.22f, 0.11f);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float u = (x + 0.5f) / kSize, v = (y + 0.5f) / kSize;
+            const float grain = woodGrain(u, v, 18.0f, 901u);
+            const float rays = tileNoise(u * 40.0f, v * 160.0f, 40, 160, 902u);
+            setColor(m.diffuse, x, y, mix(light, dark, grain * 0.7f) * (0.95f + 0.08f * rays));
+            texel(m.specular, x, y, 0) = 0.34f - 0.1f * grain;
+            texel(m.height, x, y, 0) = -grain * 0.5f;
+        }
+    }
+    return m;
+}
+
+MaterialImages rug() {
+    constexpr int kSize = 512;
+    MaterialImages m = blank(kSize, kSize);
+    m.bumpStrength = 2.0f;
+    const glm::vec3 field(0.50f, 0.10f, 0.10f), border(0.10f, 0.14f, 0.30f),
+        cream(0.85f, 0.78f, 0.62f), gold(0.78f, 0.55f, 0.20f);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float u = (x + 0.5f) / kSize, v = (y + 0.5f) / kSize;
+            const float edge = std::min({u, 1.0f - u, v, 1.0f - v});
+            glm::vec3 color = field;
+            // Lozenges over the field, a medallion at the centre, then the borders.
+            const float lu = std::fabs(std::fmod(u * 6.0f, 1.0f) - 0.5f);
+            const float lv = std::fabs(std::fmod(v * 8.0f, 1.0f) - 0.5f);
+            if (std::fabs(lu + lv - 0.35f) < 0.05f) color = gold * 0.8f;
+            const float medallion = std::fabs(u - 0.5f) * 1.6f + std::fabs(v - 0.5f) * 1.2f;
+            if (medallion < 0.3f) color = medallion < 0.2f ? border : cream;
+            if (medallion < 0.1f) color = gold;
+            if (edge < 0.12f) color = border;
+            if (std::fabs(edge - 0.075f) < 0.012f) color = cream;
+            if (edge < 0.025f) color = cream * 0.9f;
+            const float pile = tileFbm(u * 128.0f, v * 128.0f, 128, 128, 2, 1001u);
+            const float wear = tileFbm(u * 4.0f, v * 4.0f, 4, 4, 3, 1002u);
+            setColor(m.diffuse, x, y, color * (0.8f + 0.25f * pile) * (0.9f + 0.15f * wear));
+            texel(m.specular, x, y, 0) = 0.03f + 0.03f * pile;
+            texel(m.height, x, y, 0) = pile;
+        }
+    }
+    return m;
+}
+
+MaterialImages terracotta() {
+    constexpr int kSize = 64;
+    MaterialImages m = blank(kSize, kSize);
+    m.bumpStrength = 0.8f;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float n = tileFbm(x / 8.0f, y / 8.0f, 8, 8, 3, 1101u);
+            setColor(m.diffuse, x, y, glm::vec3(0.70f, 0.36f, 0.22f) * (0.88f + 0.2f * n));
+            texel(m.specular, x, y, 0) = 0.1f;
+            texel(m.height, x, y, 0) = n;
+        }
+    }
+    return m;
+}
+
+MaterialImages foliage() {
+    constexpr int kSize = 128;
+    MaterialImages m = blank(kSize, kSize);
+    m.bumpStrength = 2.0f;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float u = (x + 0.5f) / kSize, v = (y + 0.5f) / kSize;
+            const float across = std::fabs(u - 0.5f) * 2.0f;
+            const float midrib = smoothstep(0.05f, 0.0f, across);
+            const float veins =
+                smoothstep(0.8f, 1.0f, std::sin((v * 10.0f + across * 1.5f) * 6.2831853f));
+            const float mottle = tileFbm(u * 4.0f, v * 4.0f, 4, 4, 3, 1201u);
+            glm::vec3 color = glm::vec3(0.16f, 0.38f, 0.12f) * (0.8f + 0.35f * mottle);
+            color = mix(color, glm::vec3(0.45f, 0.6f, 0.25f), 0.7f * midrib + 0.25f * veins);
+            setColor(m.diffuse, x, y, color);
+            texel(m.specular, x, y, 0) = 0.35f + 0.1f * mottle;
+            texel(m.height, x, y, 0) = -0.6f * midrib - 0.3f * veins;
         }
     }
     return m;

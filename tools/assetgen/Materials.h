@@ -29,3 +29,8 @@ MaterialImages brass();                // any size; plain metal
 MaterialImages walnut();               // 2 m along the grain (u) by 1 m
 MaterialImages upholstery();           // 0.25 m square woven cloth
 MaterialImages beech(bool darkStain);  // 30 cm square, grain along v
+MaterialImages wallpaper();            // 1 m square, stripes along v
+MaterialImages oak();                  // 1 m square, grain along u
+MaterialImages rug();                  // the whole rug, not tiled
+MaterialImages terracotta();           // 0.3 m square
+MaterialImages foliage();              // one leaf across u, 0.4 m along v

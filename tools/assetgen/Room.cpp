@@ -1,64 +1,20 @@
-// The room's shell and fittings, in metres with the floor at y = 0: plank floor, plastered walls
-// and ceiling, a cove cornice, skirting, a panelled door in the -Z wall and five casement
-// windows (three in the -X wall, one each in the +X and +Z walls) that are real holes, so the sky
-// shows through.
-// Every wall, floor and ceiling is split on one shared set of lines, so that no edge ends in the
-// middle of another (no T-junctions, no sparkling cracks along the seams).
+// The room's shell and fittings, in metres with the floor at y = 0: plank floor, papered walls,
+// plastered ceiling and window reveals, a cove cornice, skirting, a panelled door in the -Z wall
+// and five casement windows (three in the -X wall, one each in the +X and +Z walls) that are real
+// holes, so the sky shows through. Every wall, floor and ceiling is split on one shared set of
+// lines, so that no edge ends in the middle of another (no T-junctions, no sparkling cracks along
+// the seams).
+#include "Furnishings.h"
 #include "Materials.h"
 #include "Models.h"
+#include "RoomShape.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr float kMinX = -3.6f, kMaxX = 3.6f, kMinZ = -6.6f, kMaxZ = 7.1f;
-constexpr float kCeiling = 3.1f;
-constexpr float kWallThickness = 0.25f;
-
-// A wall seen from the room: points are origin + a * along + b * up; inward faces the room.
-struct Wall {
-    glm::vec3 origin;
-    glm::vec3 along;
-    glm::vec3 inward;
-    float a0, a1;
-};
-
-const Wall kWalls[4] = {
-    {{kMinX, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}, kMinZ, kMaxZ},   // -X
-    {{kMaxX, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}, kMinZ, kMaxZ},  // +X
-    {{0.0f, 0.0f, kMinZ}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, kMinX, kMaxX},   // -Z
-    {{0.0f, 0.0f, kMaxZ}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}, kMinX, kMaxX},  // +Z
-};
-enum WallId { kWallMinX, kWallMaxX, kWallMinZ, kWallMaxZ };
-
-struct Opening {
-    WallId wall;
-    float a0, a1, b0, b1;
-    bool door;
-};
-
-const Opening kOpenings[] = {
-    {kWallMinX, -5.9f, -4.6f, 0.85f, 2.45f, false}, {kWallMinX, -0.9f, 0.5f, 0.85f, 2.45f, false},
-    {kWallMinX, 1.9f, 3.3f, 0.85f, 2.45f, false},   {kWallMaxX, 0.8f, 2.2f, 0.85f, 2.45f, false},
-    {kWallMaxZ, -1.2f, 1.2f, 0.7f, 2.5f, false},    {kWallMinZ, 0.3f, 1.22f, 0.0f, 2.05f, true},
-};
-constexpr size_t kDoorIndex = 5;
-
 constexpr float kDoorRecess = 0.05f;  // leaf face behind the wall face
-constexpr float kCasingWidth = 0.07f;
-const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
-
-glm::vec3 wallPoint(const Wall& w, float a, float b, float depth = 0.0f) {
-    return w.origin + a * w.along + b * kUp - depth * w.inward;
-}
-
-// The face of an axis box that lies against the wall.
-unsigned faceAgainst(const Wall& w) {
-    if (w.inward.x > 0.5f) return kFaceMinX;
-    if (w.inward.x < -0.5f) return kFaceMaxX;
-    return w.inward.z > 0.5f ? kFaceMinZ : kFaceMaxZ;
-}
 
 // The two faces of an axis box across the direction d.
 unsigned facesAcross(const glm::vec3& d) {
@@ -83,6 +39,11 @@ Splits sharedSplits() {
         s.ys.push_back(o.b0);
         s.ys.push_back(o.b1);
     }
+    // The rug's edges, where the floor leaves its hole.
+    s.xs.push_back(kRugMin.x);
+    s.xs.push_back(kRugMax.x);
+    s.zs.push_back(kRugMin.y);
+    s.zs.push_back(kRugMax.y);
     for (std::vector<float>* v : {&s.xs, &s.zs, &s.ys}) {
         std::sort(v->begin(), v->end());
         v->erase(std::unique(v->begin(), v->end()), v->end());
@@ -132,6 +93,28 @@ void addWall(MeshPart& part, WallId id, const Splits& splits) {
             if (inHole) continue;
             const uint32_t v = first + j * row + i;
             addQuad(part, v, v + 1, v + row + 1, v + row, w.inward);
+        }
+    }
+}
+
+// The floor on the shared lines, without the cells the rug covers.
+void addFloor(MeshPart& part, const Splits& splits, const UvFrame& frame) {
+    const std::vector<float> xs = withBounds(splits.xs, kMinX, kMaxX);
+    const std::vector<float> zs = withBounds(splits.zs, kMinZ, kMaxZ);
+    const uint32_t first = static_cast<uint32_t>(part.positions.size());
+    for (float z : zs) {
+        for (float x : xs) {
+            const glm::vec3 p(x, 0.0f, z);
+            addVertex(part, p, kUp, projectUv(frame, p));
+        }
+    }
+    const uint32_t row = static_cast<uint32_t>(xs.size());
+    for (uint32_t j = 0; j + 1 < zs.size(); ++j) {
+        for (uint32_t i = 0; i + 1 < xs.size(); ++i) {
+            const float cx = 0.5f * (xs[i] + xs[i + 1]), cz = 0.5f * (zs[j] + zs[j + 1]);
+            if (cx > kRugMin.x && cx < kRugMax.x && cz > kRugMin.y && cz < kRugMax.y) continue;
+            const uint32_t v = first + j * row + i;
+            addQuad(part, v, v + 1, v + row + 1, v + row, kUp);
         }
     }
 }
@@ -258,21 +241,22 @@ void addDoor(ModelData& model, const Opening& o) {
 bool generateRoom(const std::string& folder, std::string& error) {
     const Splits splits = sharedSplits();
     ModelData model;
+    bool ok = true;
+    std::vector<Material> materials = addFurnishings(model, folder, ok);
 
     MeshPart& floor = addPart(model, "floor", "room_floor");
     const UvFrame floorFrame = uvFrame(kUp, glm::vec3(0.0f, 0.0f, 1.0f), glm::vec2(2.4f));
-    addGridRect(floor, glm::vec3(kMinX, 0.0f, kMinZ), glm::vec3(kMaxX - kMinX, 0.0f, 0.0f),
-                glm::vec3(0.0f, 0.0f, kMaxZ - kMinZ), fractions(splits.xs, kMinX, kMaxX),
-                fractions(splits.zs, kMinZ, kMaxZ), kUp, floorFrame);
+    addFloor(floor, splits, floorFrame);
     const Opening& door = kOpenings[kDoorIndex];
     addGridRect(floor, glm::vec3(door.a0, 0.0f, kMinZ - kDoorRecess),
                 glm::vec3(door.a1 - door.a0, 0.0f, 0.0f), glm::vec3(0.0f, 0.0f, kDoorRecess),
                 fractions(splits.xs, door.a0, door.a1), {}, kUp, floorFrame);
 
-    MeshPart& walls = addPart(model, "walls", "room_plaster");
+    MeshPart& walls = addPart(model, "walls", "room_wallpaper");
     for (WallId id : {kWallMinX, kWallMaxX, kWallMinZ, kWallMaxZ}) addWall(walls, id, splits);
+    MeshPart& reveals = addPart(model, "reveals", "room_plaster");
     for (const Opening& o : kOpenings)
-        addReveal(walls, o, splits, o.door ? kDoorRecess : kWallThickness);
+        addReveal(reveals, o, splits, o.door ? kDoorRecess : kWallThickness);
 
     MeshPart& ceiling = addPart(model, "ceiling", "room_plaster");
     addGridRect(ceiling, glm::vec3(kMinX, kCeiling, kMinZ), glm::vec3(kMaxX - kMinX, 0.0f, 0.0f),
@@ -320,14 +304,15 @@ bool generateRoom(const std::string& folder, std::string& error) {
         kCasingProfile, glm::vec2(0.5f), true);
     addDoor(model, door);
 
-    bool ok = true;
-    const std::vector<Material> materials = {
-        writeMaterial(folder, "room_floor", floorPlanks(), 48.0f, ok),
-        writeMaterial(folder, "room_plaster", plaster(), 8.0f, ok),
-        writeMaterial(folder, "room_trim", trimPaint(), 32.0f, ok),
-        writeMaterial(folder, "room_door", doorLeaf(), 32.0f, ok),
-        writeMaterial(folder, "room_brass", brass(), 96.0f, ok),
-    };
+    for (const Material& m : {
+             writeMaterial(folder, "room_floor", floorPlanks(), 48.0f, ok),
+             writeMaterial(folder, "room_wallpaper", wallpaper(), 8.0f, ok),
+             writeMaterial(folder, "room_plaster", plaster(), 8.0f, ok),
+             writeMaterial(folder, "room_trim", trimPaint(), 32.0f, ok),
+             writeMaterial(folder, "room_door", doorLeaf(), 32.0f, ok),
+             writeMaterial(folder, "room_brass", brass(), 96.0f, ok),
+         })
+        materials.push_back(m);
     if (!ok) {
         error = "cannot write the room's material images into " + folder;
         return false;
