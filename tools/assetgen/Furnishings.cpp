@@ -72,17 +72,15 @@ SweepPath wallRect(const Wall& w, float a0, float a1, float b0, float b1) {
     return path;
 }
 
+// The spine and the page edges on top; the sides hide against the neighbours.
 void addBook(MeshPart& part, const Wall& w, float aLeft, float b0, float out0, glm::vec3 size,
              int index) {
     const glm::vec3 right = wallRight(w), front = w.inward;
     const glm::vec3 corner = at(w, aLeft, b0, out0);  // left, bottom, back
     const AtlasRegion spine = spineRegion(index);
-    const AtlasRegion cover{spine.x0, spine.y0, spine.x0 + 4, spine.y1};
     addFace(part, corner + front * size.z, right, kUp, {size.x, size.y}, spine);
     addFace(part, corner + kUp * size.y + front * size.z, right, -front, {size.x, size.z},
             kPageEdges);
-    addFace(part, corner, front, kUp, {size.z, size.y}, cover);
-    addFace(part, corner + right * size.x + front * size.z, -front, kUp, {size.z, size.y}, cover);
 }
 
 // Books standing on a shelf from a0 to a1 (any order), a few gaps and bookends of space.
@@ -120,8 +118,6 @@ void addBookcase(const Parts& p, WallId id, float a0, float a1, float height, fl
             noBack, along, kOakTile);
     wallBox(*p.oak, w, a0 + kBoard, a1 - kBoard, 0.0f, kPlinth, 0.0f, depth - 0.01f, faceFront(w),
             along, kOakTile);
-    wallBox(*p.oak, w, a0 + kBoard, a1 - kBoard, kPlinth, height - kBoard, 0.0f, 0.008f,
-            faceFront(w), kUp, kOakTile);
     const float gap = (height - kBoard - kPlinth) / shelves;
     for (int s = 0; s < shelves; ++s) {
         const float b = kPlinth + s * gap;
@@ -228,11 +224,12 @@ void addRadiator(const Parts& p, const Opening& o) {
     const Wall& w = kWalls[o.wall];
     const unsigned noBack = kAllFaces & ~faceAgainst(w);
     const float a0 = o.a0 + 0.08f, a1 = o.a1 - 0.08f, b0 = 0.14f, b1 = o.b0 - 0.16f;
-    const int columns = static_cast<int>((a1 - a0) / 0.075f);
+    const int columns = static_cast<int>((a1 - a0) / 0.1f);
     const float pitch = (a1 - a0) / columns;
+    // Columns show their fronts and tops; their sides face each other across narrow gaps.
     for (int c = 0; c < columns; ++c) {
-        const float c0 = a0 + c * pitch + 0.012f, c1 = c0 + pitch - 0.024f;
-        wallBox(*p.paint, w, c0, c1, b0, b1, 0.05f, 0.12f, noBack & ~kFaceMinY, kUp,
+        const float c0 = a0 + c * pitch + 0.015f, c1 = c0 + pitch - 0.03f;
+        wallBox(*p.paint, w, c0, c1, b0, b1, 0.05f, 0.12f, faceFront(w) | kFaceMaxY, kUp,
                 glm::vec2(0.5f));
     }
     for (float b : {b0 + 0.03f, b1 - 0.06f}) {
@@ -247,7 +244,7 @@ void addRadiator(const Parts& p, const Opening& o) {
 // A pleated curtain hanging from `top` to just above the floor, `width` wide from aLeft to the
 // viewer's right.
 void addCurtain(MeshPart& part, const Wall& w, float aLeft, float width, float top, uint32_t seed) {
-    constexpr int kColumns = 18;
+    constexpr int kColumns = 12;
     constexpr float kPleats = 3.0f, kMeanOut = 0.17f, kDepth = 0.025f, kBottom = 0.03f;
     const glm::vec3 right = wallRight(w);
     const glm::vec3 bottomLeft = at(w, aLeft, kBottom, kMeanOut);
@@ -349,7 +346,7 @@ void addPlant(const Parts& p, float x, float z, float scale, uint32_t seed) {
         disc.emplace_back(x + r * 0.9f * std::cos(angle), soil, z + r * 0.9f * std::sin(angle));
     }
     addFlatPolygon(*p.clay, disc, kUp, uvFrame(kUp, glm::vec3(1.0f, 0.0f, 0.0f), glm::vec2(0.3f)));
-    constexpr int kLeaves = 22;
+    constexpr int kLeaves = 16;
     for (int i = 0; i < kLeaves; ++i) {
         const float azimuth = 2.39996f * i + hashUnit(i, 0, seed);
         const float rise = (0.62f + 0.55f * hashUnit(i, 1, seed));
@@ -403,13 +400,6 @@ std::vector<Material> addFurnishings(ModelData& model, const std::string& folder
     rugFrame.offset = -kRugMin / rugSize;
     addGridRect(rugPart, glm::vec3(kRugMin.x, 0.0f, kRugMin.y), glm::vec3(rugSize.x, 0.0f, 0.0f),
                 glm::vec3(0.0f, 0.0f, rugSize.y), {}, {}, kUp, rugFrame);
-
-    // Oak beams across the ceiling, clear above the light's swing.
-    for (float z : {-5.2f, -1.75f, 1.75f, 5.2f}) {
-        addAxisBox(*p.oak, glm::vec3(kMinX, kCeiling - 0.14f, z - 0.08f),
-                   glm::vec3(kMaxX, kCeiling, z + 0.08f), kFaceMinY | kFaceMinZ | kFaceMaxZ,
-                   glm::vec3(1.0f, 0.0f, 0.0f), kOakTile);
-    }
 
     uint32_t seed = 2001u;
     for (const Opening& o : kOpenings) {

@@ -1,6 +1,5 @@
 // What dresses the room: bookcases with books, sideboards, paintings in frames, a wall clock,
-// curtains on rails, radiators under the windows, potted plants, ceiling beams and a rug under
-// the table.
+// curtains on rails, radiators under the windows, potted plants and a rug under the table.
 // Decorative only: nothing here gives light.
 #pragma once
 
