@@ -3,6 +3,7 @@
 #pragma once
 
 #include "EnvironmentCapture.h"
+#include "FramePasses.h"
 #include "Programs.h"
 #include "RenderTargets.h"
 #include "Scene.h"
@@ -24,8 +25,8 @@ struct Demo {
     int fpsFrameCount = 0;
 };
 
-// Called after each stage of a frame with its name ("shadow", "capture", "lit", "light",
-// "figure", "sky", "blur", "composite"); the benchmark times passes through it.
+// Called after each pass of a frame with its name in kPasses; the overlay and the benchmark time
+// passes through it. Start-up calls one after each of its stages too (see loadDemo).
 using PassHook = std::function<void(const char* pass)>;
 
 // The frame reads the clock through this one query: glfwGetTime in the demo. Tour captures

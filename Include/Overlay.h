@@ -5,6 +5,7 @@
 #pragma once
 
 #include "DebugView.h"
+#include "FramePasses.h"
 
 #include <glad/gl.h>
 
@@ -13,14 +14,10 @@
 struct Demo;
 struct ImGuiContext;
 
-constexpr int kPassCount = 8;
-// The frame's passes in the order the frame runs them, by the names its pass hook reports.
-extern const char* const kPassNames[kPassCount];
-
 // Timer queries are read this many frames after they were issued, when they are long done.
 constexpr int kQueryLag = 3;
 
-// Per-pass times of the frame. GPU timer queries where the driver's are trustworthy; otherwise
+// Per-pass times of the frame, one per row of kPasses. GPU timer queries where the driver's are trustworthy; otherwise
 // (Mesa's llvmpipe under-reports them) each pass is bracketed by glFinish and timed on the wall
 // clock, which stalls the pipeline and so is done only while the overlay is shown.
 struct PassTimes {

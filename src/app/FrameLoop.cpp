@@ -11,6 +11,7 @@
 #include "Demo.h"
 #include "EnvironmentCapture.h"
 #include "EnvironmentMappedPass.h"
+#include "FramePasses.h"
 #include "FrameState.h"
 #include "LightSourcePass.h"
 #include "LitScenePass.h"
@@ -41,8 +42,8 @@ glm::vec3 animatedLightColor(double t) {
                      static_cast<float>((std::cos(t / 5.0) + 1.0) * 0.25 + 0.5), 0.5f);
 }
 
-void passDone(const PassHook& afterPass, const char* pass) {
-    if (afterPass) afterPass(pass);
+void passDone(const PassHook& afterPass, Pass pass) {
+    if (afterPass) afterPass(passName(pass));
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ void renderFrame(Demo& demo, const PassHook& afterPass) {
 
     renderShadowCubemap(demo.targets, programs.PointLightShader, lists.shadowCasters,
                         lists.twoSidedShadowCasters);
-    passDone(afterPass, "shadow");
+    passDone(afterPass, Pass::Shadow);
     // The shadow pass leaves its depth target bound; the capture starts from the window's.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
@@ -95,7 +96,7 @@ void renderFrame(Demo& demo, const PassHook& afterPass) {
     // frame), and leaves the clear colour white for every later clear of this frame.
     captureEnvironment(demo.probe, frameState.captureCenter, programs.LightingDepthNormalShader,
                        lists.captureObjects, demo.targets, programs.SkyboxShader, demo.skybox);
-    passDone(afterPass, "capture");
+    passDone(afterPass, Pass::Capture);
 
     // Cleared with the capture's white; the sky later fills only where depth is still cleared.
     glBindFramebuffer(GL_FRAMEBUFFER, demo.targets.hdrFbo);
@@ -103,14 +104,14 @@ void renderFrame(Demo& demo, const PassHook& afterPass) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     renderLitScene(programs.LightingDepthNormalShader, view, projection, demo.targets,
                    lists.plainModels, lists.normalMappedModels);
-    passDone(afterPass, "lit");
+    passDone(afterPass, Pass::Lit);
     renderLightSource(programs.LightModelShader, projection, view, demo.targets, scene.lightCube);
-    passDone(afterPass, "light");
+    passDone(afterPass, Pass::Light);
     renderEnvironmentMapped(demo.probe, programs.ReflectionShader, programs.RefractionShader,
                             projection, view, camera, scene.nanosuit);
-    passDone(afterPass, "figure");
+    passDone(afterPass, Pass::Figure);
     renderSkybox(programs.SkyboxShader, camera, projection, demo.skybox);
-    passDone(afterPass, "sky");
+    passDone(afterPass, Pass::Sky);
 
     // The blur starts from the window's framebuffer, as every pass that binds its own targets
     // does. Neither it nor the composite sets a viewport: both draw at the lit pass's 1280x960,
@@ -119,12 +120,12 @@ void renderFrame(Demo& demo, const PassHook& afterPass) {
     bool horizontal = true;
     bool firstIteration = true;
     blurBrightParts(programs.BlurShader, demo.targets, horizontal, firstIteration);
-    passDone(afterPass, "blur");
+    passDone(afterPass, Pass::Blur);
     // Bound again: the blur leaves its last ping-pong target bound, and the composite draws into
     // whatever is bound (clearing it with the capture's white first).
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     composeBloom(programs.BloomShader, demo.targets, horizontal, kCompositeExposure);
-    passDone(afterPass, "composite");
+    passDone(afterPass, Pass::Composite);
 }
 
 bool presentFrame(Demo& demo) {

@@ -92,7 +92,7 @@ void beginInstrumentedFrame(Instruments& instruments) {
 PassHook instrumentsHook(Instruments& instruments, const Demo& demo) {
     return [&instruments, &demo](const char* pass) {
         if (instruments.overlayShown) passTimed(instruments.overlay.times, pass);
-        if (std::strcmp(pass, "composite") != 0) return;
+        if (std::strcmp(pass, passName(Pass::Composite)) != 0) return;
         drawDebugView(instruments.debugView, instruments.view, viewSources(demo));
         if (instruments.overlayShown) drawOverlay(instruments.overlay, demo, instruments.view);
         if (instruments.screenshotWanted) {

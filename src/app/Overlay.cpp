@@ -18,9 +18,6 @@
 #include <chrono>
 #include <cstring>
 
-const char* const kPassNames[kPassCount] = {"shadow", "capture", "lit",  "light",
-                                             "figure", "sky",     "blur", "composite"};
-
 namespace {
 
 constexpr double kGraphSeconds = 5.0;
@@ -124,9 +121,9 @@ void passSection(const PassTimes& times) {
     double total = 0.0;
     for (int i = 0; i < kPassCount; ++i) {
         if (times.measured)
-            ImGui::Text("  %-10s %8.1f", kPassNames[i], times.ms[i]);
+            ImGui::Text("  %-10s %8.1f", kPasses[i].name, times.ms[i]);
         else
-            ImGui::Text("  %-10s %8s", kPassNames[i], "...");
+            ImGui::Text("  %-10s %8s", kPasses[i].name, "...");
         total += times.ms[i];
     }
     if (times.measured) ImGui::Text("  %-10s %8.1f", "all", total);
@@ -252,7 +249,7 @@ void beginPassTimes(PassTimes& times) {
 
 void passTimed(PassTimes& times, const char* pass) {
     const int i = times.nextPass;
-    if (i >= kPassCount || std::strcmp(pass, kPassNames[i]) != 0) return;
+    if (i >= kPassCount || std::strcmp(pass, kPasses[i].name) != 0) return;
     times.nextPass = i + 1;
     if (times.finishBrackets) {
         glFinish();

@@ -1,7 +1,9 @@
 // What every pass of the real frame leaves for the next: no GL error, depth test and culling on,
 // the depth function back at GL_LESS, no vertex array bound. A pass that forgets to undo one of
-// these would quietly change what every later pass draws.
+// these would quietly change what every later pass draws. The frame reports exactly the passes of
+// the pass table, in its order, so the overlay's rows and the benchmark's table fit the frame.
 #include "Demo.h"
+#include "FramePasses.h"
 #include "GlFixtures.h"
 #include "TourCapture.h"
 
@@ -11,11 +13,13 @@
 #include <string>
 #include <vector>
 
-TEST(FrameInvariants, EveryPassLeavesTheStateTheNextReliesOn) {
+TEST(FrameInvariants, TheTablesPassesRunInOrderAndEachLeavesTheStateTheNextReliesOn) {
     Demo demo;
     ASSERT_TRUE(openWindow(demo, false));
     loadDemo(demo);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "after start-up";
+    std::vector<std::string> tablePasses;
+    for (const PassInfo& info : kPasses) tablePasses.push_back(info.name);
 
     // Mirror, glass, and mirror again after the tour has flipped twice.
     for (double tourTime : {3.0, 11.0, 64.8}) {
@@ -25,7 +29,7 @@ TEST(FrameInvariants, EveryPassLeavesTheStateTheNextReliesOn) {
             SCOPED_TRACE(std::string(pass) + " at " + std::to_string(tourTime) + " s");
             expectFrameInvariants();
         });
-        EXPECT_FALSE(passes.empty()) << "the frame reported no pass";
+        EXPECT_EQ(passes, tablePasses) << "at " << tourTime << " s";
         presentFrame(demo);
     }
 }

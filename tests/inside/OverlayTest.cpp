@@ -87,7 +87,7 @@ TEST(Overlay, ChangesOnlyItsPanelAndLeavesTheGlStateAsItFoundIt) {
     std::vector<std::vector<GLint>> after;
     const PassHook inspect = instrumentsHook(instruments, loaded.demo);
     const PassHook aroundOverlay = [&](const char* pass) {
-        const bool last = std::string(pass) == "composite";
+        const bool last = std::string(pass) == passName(Pass::Composite);
         if (last) before = glState();
         inspect(pass);
         if (last) after = glState();

@@ -12,6 +12,9 @@ constexpr const char* kLineTag = "@bench";
 // The real shader set lives in the runtime folder itself; comparison sets in sub-folders of it.
 constexpr const char* kRealSet = ".";
 
+// The sample line that times a whole frame, after those of its passes (kPasses).
+constexpr const char* kWholeFrame = "frame";
+
 inline std::string setLabel(const std::string& set) { return set == kRealSet ? "real" : set; }
 
 struct MeasureRequest {

@@ -109,7 +109,7 @@ void measureFrame(Demo& demo, const ShaderSet& set, double tourTime) {
         glFinish();
         passStart = sample(pass, passStart);
     });
-    sample("frame", frameStart);
+    sample(kWholeFrame, frameStart);
     reportGlErrors("in a frame of the " + setLabel(set.name) + " set");
 }
 

@@ -16,6 +16,7 @@
 // when they were taken.
 #include "ArgumentEcho.h"
 #include "Bench.h"
+#include "FramePasses.h"
 #include "Programs.h"
 #include "Progress.h"
 #include "ToolStartup.h"
@@ -91,9 +92,16 @@ struct PassSamples {
 };
 
 struct SetFigures {
-    std::vector<std::string> passOrder;  // as the frame reported them
     std::map<std::string, PassSamples> passes;
 };
+
+// The rows of the pass table: the frame's passes in order, then the whole frame.
+std::vector<std::string> passRows() {
+    std::vector<std::string> rows;
+    for (const PassInfo& info : kPasses) rows.push_back(info.name);
+    rows.push_back(kWholeFrame);
+    return rows;
+}
 
 struct Figures {
     std::vector<std::string> sets;
@@ -128,11 +136,9 @@ void readLines(const std::string& output, Figures& figures) {
             std::string set, pass;
             double wall = 0.0, cpu = 0.0;
             fields >> set >> pass >> wall >> cpu;
-            SetFigures& setFigures = figures.bySet[set];
-            auto& order = setFigures.passOrder;
-            if (std::find(order.begin(), order.end(), pass) == order.end()) order.push_back(pass);
-            setFigures.passes[pass].wallMs.push_back(wall);
-            setFigures.passes[pass].cpuMs.push_back(cpu);
+            PassSamples& samples = figures.bySet[set].passes[pass];
+            samples.wallMs.push_back(wall);
+            samples.cpuMs.push_back(cpu);
         } else if (key == "glerror") {
             std::string code, where;
             fields >> code;
@@ -221,17 +227,12 @@ void checkStandIns(const std::vector<std::string>& sets, std::vector<std::string
     }
 }
 
-// A pass that one set reports and another does not would leave a hole in the table.
+// A pass of the table that a set did not report would leave a hole in the table.
 void checkPasses(Figures& figures) {
-    std::vector<std::string> allPasses;
-    for (const std::string& set : figures.sets)
-        for (const std::string& pass : figures.bySet[set].passOrder)
-            if (std::find(allPasses.begin(), allPasses.end(), pass) == allPasses.end())
-                allPasses.push_back(pass);
     for (const std::string& set : figures.sets) {
-        if (figures.bySet[set].passOrder.empty())
+        if (figures.bySet[set].passes.empty())
             figures.problems.push_back("no frames of the " + setLabel(set) + " set");
-        for (const std::string& pass : allPasses)
+        for (const std::string& pass : passRows())
             if (figures.bySet[set].passes.count(pass) == 0)
                 figures.problems.push_back("pass \"" + pass + "\" is missing from the " +
                                            setLabel(set) + " set");
@@ -273,7 +274,7 @@ void printReport(const Figures& f, int frames, int runs, std::ostream& out) {
         for (const std::string& head : heads) out << std::setw(9) << head;
         out << std::setw(11) << "cpu ratio" << std::setw(9) << "paired"
             << "\n";
-        for (const std::string& pass : real.passOrder) {
+        for (const std::string& pass : passRows()) {
             const PassSamples& mine = real.passes.at(pass);
             const PassSamples& theirs = other.passes.at(pass);
             const double wall = median(mine.wallMs);
@@ -319,7 +320,7 @@ void writeJson(const Figures& f, int frames, int runs, const std::string& path) 
         const SetFigures& figures = f.bySet.at(set);
         out << separator << "\"" << setLabel(set) << "\": {";
         const char* passSeparator = "";
-        for (const std::string& pass : figures.passOrder) {
+        for (const std::string& pass : passRows()) {
             const PassSamples& samples = figures.passes.at(pass);
             out << passSeparator << "\"" << pass << "\": {\"medianMs\": " << median(samples.wallMs)
                 << ", \"p95Ms\": " << percentile(samples.wallMs, 0.95)
