@@ -34,10 +34,6 @@ using PassHook = std::function<void(const char* pass)>;
 using ClockQuery = double (*)();
 extern ClockQuery frameClock;
 
-// Start-up step 15: the cube-map sampler units that no pass sets, and a unit of its own from 3 on
-// for each material sampler of the lit program, which meshes lacking that map never set.
-void setSamplerUnits(const Programs& programs);
-
 // Start-up steps 1 to 8: window library, window, callbacks, cursor, GL loader, depth test and
 // culling. On failure prints the reason and returns false; the demo then exits with -1.
 bool openWindow(Demo& demo, bool visible = true);

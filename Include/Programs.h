@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Shader.h"
+#include "TextureUnits.h"
 
 struct Programs {
     Shader LightingDepthNormalShader;
@@ -36,7 +37,33 @@ constexpr ProgramFiles kProgramFiles[] = {
     {"BloomShader", false, &Programs::BloomShader},
 };
 
+constexpr int kProgramCount = static_cast<int>(sizeof kProgramFiles / sizeof kProgramFiles[0]);
+
+// A sampler of a program whose texture unit never changes: set once whenever the program is built
+// (start-up, shader reload), never by a pass.
+struct FixedSampler {
+    Shader Programs::*program;
+    const char* sampler;
+    GLint unit;
+};
+
+constexpr FixedSampler kFixedSamplers[] = {
+    {&Programs::SkyboxShader, "skybox", kSkyUnit},
+    {&Programs::ReflectionShader, "cubemap", kProbeUnit},
+    {&Programs::RefractionShader, "cubemap", kProbeUnit},
+    // NOTE: a mesh points the lit program's material samplers at its own units when it draws, but
+    // a sampler of a map type that no mesh has drawn yet would stay at 0, the shadow cube map's
+    // unit; GL rejects every draw that reads a 2-D and a cube texture through one unit, and the
+    // whole lit scene would vanish. So each gets a unit of its own from kFirstMaterialUnit on.
+    {&Programs::LightingDepthNormalShader, "texture_diffuse", kFirstMaterialUnit},
+    {&Programs::LightingDepthNormalShader, "texture_specular", kFirstMaterialUnit + 1},
+    {&Programs::LightingDepthNormalShader, "texture_normal", kFirstMaterialUnit + 2},
+    {&Programs::LightingDepthNormalShader, "texture_height", kFirstMaterialUnit + 3},
+};
+
 // Builds one program from its files in the working folder (see buildShader).
 Shader buildProgram(const ProgramFiles& files);
 // Builds every program of kProgramFiles, in order.
 Programs buildPrograms();
+// Sets every sampler of kFixedSamplers; leaves the last program it sets current.
+void setSamplerUnits(const Programs& programs);

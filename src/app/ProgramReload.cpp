@@ -2,8 +2,6 @@
 // no longer), so reloading again and again does not pile programs up.
 #include "ProgramReload.h"
 
-#include "Demo.h"
-
 #include <iostream>
 #include <string>
 
@@ -25,11 +23,10 @@ int reloadPrograms(Programs& programs) {
         inUse = rebuilt;
     }
     setSamplerUnits(programs);
-    const int total = static_cast<int>(sizeof kProgramFiles / sizeof kProgramFiles[0]);
     if (kept == 0)
         std::cout << "Shaders reloaded" << std::endl;
     else
-        std::cout << "Shaders reloaded: " << kept << " of " << total
+        std::cout << "Shaders reloaded: " << kept << " of " << kProgramCount
                   << " kept their previous version: " << keptNames << std::endl;
     return kept;
 }

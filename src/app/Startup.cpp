@@ -22,13 +22,6 @@ constexpr int kWindowHeight = 960;
 
 void onFramebufferSize(GLFWwindow*, int width, int height) { glViewport(0, 0, width, height); }
 
-// The lit program's material samplers, in the order of their units from kFirstMaterialUnit.
-// NOTE: a mesh points these at its own units when it draws, but a sampler of a map type that no
-// mesh has drawn yet would stay at 0, the shadow cube map's unit; GL rejects every draw that
-// reads a 2-D and a cube texture through one unit, and the whole lit scene would vanish.
-constexpr const char* kMaterialSamplers[] = {"texture_diffuse", "texture_specular",
-                                             "texture_normal", "texture_height"};
-
 }  // namespace
 
 bool openWindow(Demo& demo, bool visible) {
@@ -99,20 +92,6 @@ void loadDemo(Demo& demo, const PassHook& afterStep) {
     initHdrTarget(demo.targets);
     initPingPongTargets(demo.targets);
     stepDone("targets");
-}
-
-void setSamplerUnits(const Programs& programs) {
-    activate(programs.SkyboxShader);
-    setUniformInt(programs.SkyboxShader, "skybox", kSkyUnit);
-    activate(programs.ReflectionShader);
-    setUniformInt(programs.ReflectionShader, "cubemap", kProbeUnit);
-    activate(programs.RefractionShader);
-    setUniformInt(programs.RefractionShader, "cubemap", kProbeUnit);
-    activate(programs.LightingDepthNormalShader);
-    GLint unit = kFirstMaterialUnit;
-    for (const char* sampler : kMaterialSamplers) {
-        setUniformInt(programs.LightingDepthNormalShader, sampler, unit++);
-    }
 }
 
 int runDemo(const DemoOptions& options) {

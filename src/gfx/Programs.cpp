@@ -1,4 +1,4 @@
-// The demo's programs, built from the one list of their files.
+// The demo's programs, built from the one list of their files, with their fixed sampler units.
 #include "Programs.h"
 
 #include <string>
@@ -12,4 +12,12 @@ Programs buildPrograms() {
     Programs programs;
     for (const ProgramFiles& files : kProgramFiles) programs.*files.slot = buildProgram(files);
     return programs;
+}
+
+void setSamplerUnits(const Programs& programs) {
+    for (const FixedSampler& fixed : kFixedSamplers) {
+        const Shader& program = programs.*fixed.program;
+        activate(program);
+        setUniformInt(program, fixed.sampler, fixed.unit);
+    }
 }

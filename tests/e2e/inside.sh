@@ -117,7 +117,9 @@ step
 expect_colors "$shot" 1280x960+0+0 "1 51,102,204" "the reloaded composite"
 
 printf '#version 330 core\nthis is not GLSL\n' >"$run/BloomShader.fs"
-reload '^Shaders reloaded: 1 of 8 kept their previous version: BloomShader$'
+# One vertex stage per program in the runtime folder.
+programs=$(find "$runDir" -maxdepth 1 -name '*.vs' | wc -l)
+reload "^Shaders reloaded: 1 of $programs kept their previous version: BloomShader\$"
 grep -q '^ERROR::SHADER_COMPILATION_ERROR of type: FRAGMENT$' "$out" ||
   fail "the broken stage printed no compile block"
 step

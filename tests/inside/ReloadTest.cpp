@@ -5,7 +5,7 @@
 #include "Controls.h"
 #include "Fixtures.h"
 #include "InsideFixtures.h"
-#include "TextureUnits.h"
+#include "Programs.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -72,9 +72,12 @@ TEST_F(Reload, ANewCompositeShowsNextFrameAndABrokenOneKeepsTheOld) {
     EXPECT_EQ(pressF5(instruments, demo), "Shaders reloaded\n");
     for (const ProgramFiles& files : kProgramFiles)
         EXPECT_NE((demo.programs.*files.slot).id, (before.*files.slot).id) << files.stem;
-    EXPECT_EQ(samplerUnit(demo.programs.SkyboxShader, "skybox"), kSkyUnit);
-    EXPECT_EQ(samplerUnit(demo.programs.ReflectionShader, "cubemap"), kProbeUnit);
-    EXPECT_EQ(samplerUnit(demo.programs.RefractionShader, "cubemap"), kProbeUnit);
+    for (const FixedSampler& fixed : kFixedSamplers) {
+        const Shader& program = demo.programs.*fixed.program;
+        // A sampler the program does not read has no location, and no unit to check.
+        if (glGetUniformLocation(program.id, fixed.sampler) < 0) continue;
+        EXPECT_EQ(samplerUnit(program, fixed.sampler), fixed.unit) << fixed.sampler;
+    }
     EXPECT_TRUE(everyPixelIs(inspectedFrame(loaded, instruments, 3.0), 51, 102, 204));
 
     writeFile("BloomShader.fs", "#version 330 core\nthis is not GLSL\n");
@@ -82,8 +85,8 @@ TEST_F(Reload, ANewCompositeShowsNextFrameAndABrokenOneKeepsTheOld) {
     const std::string out = pressF5(instruments, demo);
     EXPECT_EQ(out.find("ERROR::SHADER_COMPILATION_ERROR of type: FRAGMENT\n"), 0u) << out;
     EXPECT_NE(out.find("ERROR::PROGRAM_LINKING_ERROR of type: PROGRAM\n"), std::string::npos);
-    const std::string summary =
-        "Shaders reloaded: 1 of 8 kept their previous version: BloomShader\n";
+    const std::string summary = "Shaders reloaded: 1 of " + std::to_string(kProgramCount) +
+                                " kept their previous version: BloomShader\n";
     ASSERT_GE(out.size(), summary.size());
     EXPECT_EQ(out.substr(out.size() - summary.size()), summary);
     EXPECT_EQ(demo.programs.BloomShader.id, working.BloomShader.id);

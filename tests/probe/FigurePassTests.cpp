@@ -29,10 +29,7 @@ protected:
         ASSERT_NE(testWindow(), nullptr);
         reflectionShader = buildQuiet("ReflectionShader");
         refractionShader = buildQuiet("RefractionShader");
-        for (const Shader& shader : {reflectionShader, refractionShader}) {
-            activate(shader);
-            setUniformInt(shader, "cubemap", kProbeUnit);
-        }
+        activate(refractionShader);
         glUniform1f(glGetUniformLocation(refractionShader.id, "ratio"), kUntouchedRatio);
         createEnvironmentProbe(probe);
         // A mid-grey room, so the drawn figure stands out from the black clear colour.
@@ -135,7 +132,7 @@ class ExtremeIndex : public FigurePass, public ::testing::WithParamInterface<Ind
 TEST_P(ExtremeIndex, GlassStaysFiniteAndWithinTheRoomsRange) {
     frameState.useReflection = false;
     captureEnvironment(probe, viewer.position, buildQuiet("LightModelShader"), {},
-                       PointLightTargets{}, buildSkyProgram(), makeDirectionSky());
+                       PointLightTargets{}, buildQuiet("SkyboxShader"), makeDirectionSky());
     frameState.refractiveIndex = GetParam().refractiveIndex;
     renderFigure();
 
@@ -185,7 +182,7 @@ TEST_F(FigurePass, TogglingBackToReflectionStopsSendingRatio) {
 TEST_F(FigurePass, GlassOfIndexOneShowsTheRoomBehindItUprightAndSeamless) {
     glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
     const Shader flatShader = buildQuiet("LightModelShader");
-    const Shader skyShader = buildSkyProgram();
+    const Shader skyShader = buildQuiet("SkyboxShader");
     const Skybox skybox = makeDirectionSky();
 
     viewer.position = glm::vec3(0.0f, -3.5f, 3.0f);

@@ -56,17 +56,11 @@ GLuint makeDirectionCubemap(int faceSize) {
     return name;
 }
 
-Shader buildSkyProgram() {
-    const Shader skyShader = buildQuiet("SkyboxShader");
-    activate(skyShader);
-    setUniformInt(skyShader, "skybox", kSkyUnit);
-    return skyShader;
-}
 
 void SkyAndFlatScene::SetUp() {
     ASSERT_NE(testWindow(), nullptr);
     flatShader = buildQuiet("LightModelShader");
-    skyShader = buildSkyProgram();
+    skyShader = buildQuiet("SkyboxShader");
     skybox = makeDirectionSky();
 }
 

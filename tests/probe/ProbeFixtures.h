@@ -24,8 +24,6 @@ glm::vec3 faceDirection(int face, float s, float t);
 // A GL_RGB8 cube map with faceSize texels per edge holding directionColour of each texel's
 // direction, created on unit 1 like the real sky.
 GLuint makeDirectionCubemap(int faceSize);
-// The real sky program, its "skybox" sampler on unit 1 as start-up sets it; left current.
-Shader buildSkyProgram();
 // The sky cube drawn with a 16-texel direction cube map as its sky.
 Skybox makeDirectionSky();
 

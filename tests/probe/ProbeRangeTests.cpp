@@ -27,14 +27,10 @@ protected:
     void SetUp() override {
         ASSERT_NE(testWindow(), nullptr);
         litShader = buildQuiet("LightingDepthNormalShader");
-        skyShader = buildSkyProgram();
+        skyShader = buildQuiet("SkyboxShader");
         skybox = makeDirectionSky();
         reflectionShader = buildQuiet("ReflectionShader");
         refractionShader = buildQuiet("RefractionShader");
-        for (const Shader& shader : {reflectionShader, refractionShader}) {
-            activate(shader);
-            setUniformInt(shader, "cubemap", 2);
-        }
         createEnvironmentProbe(probe);
         target = makeSmallTarget(kSize, kSize, GL_RGBA16F, 2);
 

@@ -12,6 +12,13 @@ Shader buildQuiet(const std::string& stem) {
         if (stem != files.stem) continue;
         Shader shader;
         captureStdout([&] { shader = buildProgram(files); });
+        const GLint current = stateInt(GL_CURRENT_PROGRAM);
+        for (const FixedSampler& fixed : kFixedSamplers) {
+            if (fixed.program != files.slot) continue;
+            activate(shader);
+            setUniformInt(shader, fixed.sampler, fixed.unit);
+        }
+        glUseProgram(static_cast<GLuint>(current));
         return shader;
     }
     ADD_FAILURE() << stem << " is not in the program list";

@@ -13,7 +13,8 @@
 #include <vector>
 
 // The demo's program of that stem, built from its entry in the program list as start-up builds
-// it; what the build prints is swallowed. A stem not in the list fails the test.
+// it, with its fixed sampler units set and the current program kept; what the build prints is
+// swallowed. A stem not in the list fails the test.
 Shader buildQuiet(const std::string& stem);
 
 // The current value (or first four values) of a glGet name.
