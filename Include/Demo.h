@@ -37,6 +37,12 @@ extern ClockQuery frameClock;
 // Start-up steps 1 to 8: window library, window, callbacks, cursor, GL loader, depth test and
 // culling. On failure prints the reason and returns false; the demo then exits with -1.
 bool openWindow(Demo& demo, bool visible = true);
+// The window hints of the demo's context (3.3 core; hidden unless visible), for the next window
+// made. The tests make theirs with the same, so they run in the state the demo runs in.
+void hintCoreContext(bool visible);
+// The GL state that holds for the whole run, set once on a new context: depth test, back-face
+// culling and filtering across cube-map face edges.
+void enableRunState();
 // Start-up steps 9 to 19: programs, models, placement, targets, sky, samplers, probe, path, FPS.
 // afterStep is called with "programs", "models", "shadow-map", "sky" and "targets" as those
 // steps finish.

@@ -41,3 +41,6 @@ void uploadBuffers(Mesh& mesh);
 
 // Texture i goes to unit 3 + i; the caller has made shader current and set its other uniforms.
 void draw(const Mesh& mesh, const Shader& shader);
+// The mesh's triangles with whatever program and textures are in place; leaves its vertex array
+// bound, for the caller to unbind after its last mesh.
+void drawTriangles(const Mesh& mesh);

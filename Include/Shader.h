@@ -20,9 +20,9 @@ GLuint compileStage(const Shader& shader, const std::string& path, const std::st
 // messageLabel is "VERTEX", "FRAGMENT", "GEOMETRY" or "PROGRAM".
 void checkBuildStatus(GLuint object, const std::string& messageLabel);
 
-// A program from two GLSL texts held in the code, for small built-in helper programs: no files
-// and no console text. The info logs of whatever failed to compile or link are appended to
-// problems, which a good program leaves untouched.
+// A program from two GLSL texts held in the code, for small built-in helper programs and test
+// stand-ins: built as buildShader builds, without files and without console text. The blocks
+// buildShader would print are appended to problems instead, which a good program leaves untouched.
 GLuint buildProgramFromSources(const char* vertexSource, const char* fragmentSource,
                                std::string& problems);
 

@@ -17,5 +17,8 @@ void initSkyboxCube(Skybox& skybox);
 void loadSkyboxCubemap(Skybox& skybox);
 void renderSkybox(const Shader& shader, const Camera& viewer, const glm::mat4& projection,
                   Skybox skybox);
-// The sky cube's one draw, with its cube map on unit 1; the caller sets program and depth test.
-void drawSkyCube(const Skybox& skybox);
+// The sky's one draw with shader, view and projection, its cube map on unit 1: with GL_LEQUAL, so
+// it fills only what no object covered, and in linear light or, with encodeForProbe, the probe's
+// encoding (see EnvironmentCapture.cpp). Leaves the depth function at GL_LESS.
+void drawSky(const Shader& shader, const glm::mat4& view, const glm::mat4& projection,
+             bool encodeForProbe, const Skybox& skybox);

@@ -6,8 +6,7 @@
 // which a software rasteriser does with less work per pixel.
 // Plainer: tools/bench/textbook/BloomShader.vs (the quad as given).
 // Inputs: attributes 0 (position) and 1 (texture coordinates), "bloomBlur", "blurShift".
-layout (location = 0) in vec3 aPos;
-layout (location = 1) in vec2 aTexCoords;
+#include "common/fullScreenQuad.vs.glsl"
 
 noperspective out vec2 bloomCoords;
 
@@ -17,5 +16,5 @@ uniform float blurShift;
 void main()
 {
     bloomCoords = aTexCoords - blurShift / vec2(textureSize(bloomBlur, 0));
-    gl_Position = vec4(aPos, 1.0);
+    gl_Position = quadCorner();
 }

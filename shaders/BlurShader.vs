@@ -9,8 +9,7 @@
 // Plainer: tools/bench/textbook/BlurShader.vs (the quad as given).
 // Inputs: attributes 0 (position) and 1 (texture coordinates), "image", "horizontal",
 // "tapDistance", "lead".
-layout (location = 0) in vec3 aPos;
-layout (location = 1) in vec2 aTexCoords;
+#include "common/fullScreenQuad.vs.glsl"
 
 noperspective out vec2 midCoords;
 flat out vec2 reach;
@@ -26,5 +25,5 @@ void main()
     vec2 along = horizontal == 1 ? vec2(texel.x, 0.0) : vec2(0.0, texel.y);
     midCoords = aTexCoords + (texel - along) * lead;
     reach = along * tapDistance;
-    gl_Position = vec4(aPos, 1.0);
+    gl_Position = quadCorner();
 }

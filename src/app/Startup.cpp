@@ -29,10 +29,7 @@ bool openWindow(Demo& demo, bool visible) {
         std::cout << "Failed to initialize GLFW\n" << std::endl;
         return false;
     }
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    if (!visible) glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    hintCoreContext(visible);
 
     demo.window = glfwCreateWindow(kWindowWidth, kWindowHeight, "Vantorrick", nullptr, nullptr);
     if (demo.window == nullptr) {
@@ -54,12 +51,23 @@ bool openWindow(Demo& demo, bool visible) {
         std::cout << "Failed to initialize GLAD" << std::endl;
         return false;
     }
+    enableRunState();
+    return true;
+}
+
+void hintCoreContext(bool visible) {
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    glfwWindowHint(GLFW_VISIBLE, visible ? GLFW_TRUE : GLFW_FALSE);
+}
+
+void enableRunState() {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     // Filter across cube-map face edges: the sky, the probe and the shadow lookups would show
     // seams along the cube's edges otherwise.
     glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
-    return true;
 }
 
 void loadDemo(Demo& demo, const PassHook& afterStep) {

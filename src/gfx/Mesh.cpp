@@ -71,8 +71,12 @@ void draw(const Mesh& mesh, const Shader& shader) {
         glUniform1i(glGetUniformLocation(shader.id, mesh.textures[i].type.c_str()), unit);
         glBindTexture(GL_TEXTURE_2D, mesh.textures[i].id);
     }
+    drawTriangles(mesh);
+    glBindVertexArray(0);
+}
+
+void drawTriangles(const Mesh& mesh) {
     glBindVertexArray(mesh.vao);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT,
                    nullptr);
-    glBindVertexArray(0);
 }

@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <sstream>
 
@@ -42,6 +43,49 @@ std::string readSource(const std::string& path) {
     return source;
 }
 
+void reportBuildStatus(GLuint object, const std::string& messageLabel, std::ostream& report) {
+    GLint status = 0;
+    GLchar infoLog[1024] = {};
+    const char* closingRule = "\n -- --------------------------------------------------- -- ";
+    if (messageLabel == "PROGRAM") {
+        glGetProgramiv(object, GL_LINK_STATUS, &status);
+        if (status == 0) {
+            glGetProgramInfoLog(object, 1024, nullptr, infoLog);
+            report << "ERROR::PROGRAM_LINKING_ERROR of type: " << messageLabel << "\n"
+                   << infoLog << closingRule << std::endl;
+        }
+    } else {
+        glGetShaderiv(object, GL_COMPILE_STATUS, &status);
+        if (status == 0) {
+            glGetShaderInfoLog(object, 1024, nullptr, infoLog);
+            report << "ERROR::SHADER_COMPILATION_ERROR of type: " << messageLabel << "\n"
+                   << infoLog << closingRule << std::endl;
+        }
+    }
+}
+
+// Compiles source as the stage stageLabel names, reports a failure to report and attaches the
+// stage to program, also after a failed compile.
+GLuint compileSource(GLuint program, const std::string& source, const std::string& stageLabel,
+                     std::ostream& report) {
+    const char* text = source.c_str();
+    const GLuint stage = glCreateShader(stageType(stageLabel));
+    glShaderSource(stage, 1, &text, nullptr);
+    glCompileShader(stage);
+    reportBuildStatus(stage, messageLabel(stageLabel), report);
+    glAttachShader(program, stage);
+    return stage;
+}
+
+// Links program and reports a failure; the stages are flagged for deletion, not detached, so the
+// driver frees them with the program.
+void linkProgram(GLuint program, std::initializer_list<GLuint> stages, std::ostream& report) {
+    glLinkProgram(program);
+    reportBuildStatus(program, "PROGRAM", report);
+    for (const GLuint stage : stages)
+        if (stage != 0) glDeleteShader(stage);
+}
+
 }  // namespace
 
 Shader buildShader(const std::string& vertexPath, const std::string& fragmentPath,
@@ -52,83 +96,26 @@ Shader buildShader(const std::string& vertexPath, const std::string& fragmentPat
     const GLuint fragment = compileStage(shader, fragmentPath, "Fragment");
     GLuint geometry = 0;
     if (!geometryPath.empty()) geometry = compileStage(shader, geometryPath, "Geometry");
-    glLinkProgram(shader.id);
-    checkBuildStatus(shader.id, "PROGRAM");
-    // NOTE: the stages stay attached; the driver frees them with the program.
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    if (geometry != 0) glDeleteShader(geometry);
+    linkProgram(shader.id, {vertex, fragment, geometry}, std::cout);
     return shader;
 }
 
 GLuint compileStage(const Shader& shader, const std::string& path, const std::string& stageLabel) {
-    const std::string source = readSource(path);
-    const char* text = source.c_str();
-    const GLuint stage = glCreateShader(stageType(stageLabel));
-    glShaderSource(stage, 1, &text, nullptr);
-    glCompileShader(stage);
-    checkBuildStatus(stage, messageLabel(stageLabel));
-    glAttachShader(shader.id, stage);
-    return stage;
+    return compileSource(shader.id, readSource(path), stageLabel, std::cout);
 }
 
 void checkBuildStatus(GLuint object, const std::string& messageLabel) {
-    GLint status = 0;
-    GLchar infoLog[1024] = {};
-    const char* closingRule = "\n -- --------------------------------------------------- -- ";
-    if (messageLabel == "PROGRAM") {
-        glGetProgramiv(object, GL_LINK_STATUS, &status);
-        if (status == 0) {
-            glGetProgramInfoLog(object, 1024, nullptr, infoLog);
-            std::cout << "ERROR::PROGRAM_LINKING_ERROR of type: " << messageLabel << "\n"
-                      << infoLog << closingRule << std::endl;
-        }
-    } else {
-        glGetShaderiv(object, GL_COMPILE_STATUS, &status);
-        if (status == 0) {
-            glGetShaderInfoLog(object, 1024, nullptr, infoLog);
-            std::cout << "ERROR::SHADER_COMPILATION_ERROR of type: " << messageLabel << "\n"
-                      << infoLog << closingRule << std::endl;
-        }
-    }
+    reportBuildStatus(object, messageLabel, std::cout);
 }
-
-namespace {
-
-GLuint compileSource(GLenum type, const char* source, std::string& problems) {
-    const GLuint stage = glCreateShader(type);
-    glShaderSource(stage, 1, &source, nullptr);
-    glCompileShader(stage);
-    GLint status = 0;
-    glGetShaderiv(stage, GL_COMPILE_STATUS, &status);
-    if (status == 0) {
-        GLchar infoLog[1024] = {};
-        glGetShaderInfoLog(stage, sizeof infoLog, nullptr, infoLog);
-        problems += infoLog;
-    }
-    return stage;
-}
-
-}  // namespace
 
 GLuint buildProgramFromSources(const char* vertexSource, const char* fragmentSource,
                                std::string& problems) {
+    std::ostringstream report;
     const GLuint program = glCreateProgram();
-    const GLuint vertex = compileSource(GL_VERTEX_SHADER, vertexSource, problems);
-    const GLuint fragment = compileSource(GL_FRAGMENT_SHADER, fragmentSource, problems);
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    GLint status = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &status);
-    if (status == 0) {
-        GLchar infoLog[1024] = {};
-        glGetProgramInfoLog(program, sizeof infoLog, nullptr, infoLog);
-        problems += infoLog;
-    }
-    // Flagged for deletion: they go with the program.
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+    const GLuint vertex = compileSource(program, vertexSource, "Vertex", report);
+    const GLuint fragment = compileSource(program, fragmentSource, "Fragment", report);
+    linkProgram(program, {vertex, fragment}, report);
+    problems += report.str();
     return program;
 }
 

@@ -115,11 +115,5 @@ void renderCaptureFace(const Shader& litShader, const ModelList& sceneObjects,
 
     // The full view, translation included: the sky cube is so large that the few units between
     // the capture centre and the origin do not show.
-    glDepthFunc(GL_LEQUAL);
-    activate(skyboxShader);
-    setUniformMat4(skyboxShader, "view", view);
-    setUniformMat4(skyboxShader, "projection", projection);
-    setUniformInt(skyboxShader, "encodeForProbe", 1);
-    drawSkyCube(skybox);
-    glDepthFunc(GL_LESS);
+    drawSky(skyboxShader, view, projection, true, skybox);
 }

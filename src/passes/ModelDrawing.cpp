@@ -13,10 +13,6 @@ void drawModels(const Shader& shader, const ModelList& models) {
 
 void drawModelGeometry(const Shader& shader, const Model& model) {
     setUniformMat4(shader, "model", model.modelMatrix);
-    for (const Mesh& mesh : model.meshes) {
-        glBindVertexArray(mesh.vao);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT,
-                       nullptr);
-    }
+    for (const Mesh& mesh : model.meshes) drawTriangles(mesh);
     glBindVertexArray(0);
 }

@@ -50,22 +50,23 @@ void loadSkyboxCubemap(Skybox& skybox) { skybox.cubemap = loadCubemapFaces(kSkyF
 
 void renderSkybox(const Shader& shader, const Camera& viewer, const glm::mat4& projection,
                   Skybox skybox) {
-    glDepthFunc(GL_LEQUAL);
-    activate(shader);
     // Only the camera's turn reaches the sky: it stays put however far the camera moves.
     const glm::mat4 rotationOnly = glm::mat4(glm::mat3(viewMatrix(viewer)));
-    setUniformMat4(shader, "view", rotationOnly);
-    setUniformMat4(shader, "projection", projection);
     // Linear light for the HDR target; the capture switches the program to the probe's encoding.
-    setUniformInt(shader, "encodeForProbe", 0);
-    drawSkyCube(skybox);
-    glDepthFunc(GL_LESS);
+    drawSky(shader, rotationOnly, projection, false, skybox);
 }
 
-void drawSkyCube(const Skybox& skybox) {
+void drawSky(const Shader& shader, const glm::mat4& view, const glm::mat4& projection,
+             bool encodeForProbe, const Skybox& skybox) {
+    glDepthFunc(GL_LEQUAL);
+    activate(shader);
+    setUniformMat4(shader, "view", view);
+    setUniformMat4(shader, "projection", projection);
+    setUniformInt(shader, "encodeForProbe", encodeForProbe ? 1 : 0);
     glBindVertexArray(skybox.vao);
     glActiveTexture(textureUnit(kSkyUnit));
     glBindTexture(GL_TEXTURE_CUBE_MAP, skybox.cubemap);
     glDrawArrays(GL_TRIANGLES, 0, kSkyCubeVertexCount);
     glBindVertexArray(0);
+    glDepthFunc(GL_LESS);
 }

@@ -1,6 +1,8 @@
 // Fixture helpers shared by the gfx suite.
 #include "GfxTestSupport.h"
 
+#include "GlFixtures.h"
+
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
@@ -57,10 +59,7 @@ void writeJpeg(const std::string& path, int width, int height, int channels,
 }
 
 Shader buildSamplerShader() {
-    std::string problems;
-    Shader shader{buildProgramFromSources(kVertexSource, kFragmentSource, problems)};
-    EXPECT_EQ(problems, "");
-    return shader;
+    return buildStandIn(kVertexSource, kFragmentSource);
 }
 
 std::vector<unsigned char> readPixel(int x, int y) {

@@ -74,7 +74,7 @@ struct ChainCase {
 };
 
 TEST(Bloom, TenStepsAlternateChainAndEndHorizontal) {
-    const Shader blur = buildFromSource(kQuadVertex, kCountingBlur);
+    const Shader blur = buildStandIn(kQuadVertex, kCountingBlur);
     const ChainCase cases[] = {
         // From the HDR bright parts (blue 0.5): five horizontal and five vertical steps.
         {"from the bright parts", true, {5, 5, 0.5f}, {5, 4, 0.5f}},
@@ -99,7 +99,7 @@ TEST(Bloom, TenStepsAlternateChainAndEndHorizontal) {
 }
 
 TEST(Bloom, CompositeReadsTheSceneAndTheTextureTheLastStepWrote) {
-    const Shader composite = buildFromSource(kQuadVertex, kProbeComposite);
+    const Shader composite = buildStandIn(kQuadVertex, kProbeComposite);
     BloomFixture fixture;
     clearTarget(fixture.targets.hdrFbo, glm::vec4(0.125f, 0.0f, 0.0f, 1.0f));
     clearTarget(fixture.targets.pingpongFbos[0], glm::vec4(0.0f, 3.0f, 0.0f, 1.0f));

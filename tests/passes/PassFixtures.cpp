@@ -1,16 +1,5 @@
-// Stand-in programs and depth read-backs for the pass tests.
+// Depth read-backs for the pass tests.
 #include "PassFixtures.h"
-
-#include "Fixtures.h"
-
-Shader buildFromSource(const std::string& vertex, const std::string& fragment) {
-    ScratchDir scratch;
-    writeFile("standIn.vs", vertex);
-    writeFile("standIn.fs", fragment);
-    Shader shader;
-    captureStdout([&] { shader = buildShader("standIn.vs", "standIn.fs"); });
-    return shader;
-}
 
 std::vector<float> cubeFaceDepths(GLuint cubemap, int face, int width, int height) {
     std::vector<float> depths(static_cast<size_t>(width) * static_cast<size_t>(height));

@@ -1,4 +1,4 @@
-// Stand-in programs and depth read-backs for the pass tests; their quads, color targets and the
+// Depth read-backs for the pass tests; their quads, color targets, stand-in programs and the
 // demo's programs come from GlFixtures.h.
 #pragma once
 
@@ -10,9 +10,6 @@
 
 #include <string>
 #include <vector>
-
-// Builds a program from source texts, for stand-ins of the demo's programs.
-Shader buildFromSource(const std::string& vertex, const std::string& fragment);
 
 // All depth texels of one cube face (level 0).
 std::vector<float> cubeFaceDepths(GLuint cubemap, int face, int width, int height);

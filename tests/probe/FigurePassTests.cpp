@@ -46,7 +46,6 @@ protected:
 
     void TearDown() override {
         frameState = FrameState{};
-        glDisable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
     }
 
     float ratioInRefractionProgram() const {
@@ -180,7 +179,6 @@ TEST_F(FigurePass, TogglingBackToReflectionStopsSendingRatio) {
 // Glass of index 1 bends nothing; over a capture taken while refracting (faces turned) it must
 // show the sky as drawn directly, in a view that straddles three faces of the cube.
 TEST_F(FigurePass, GlassOfIndexOneShowsTheRoomBehindItUprightAndSeamless) {
-    glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
     const Shader flatShader = buildQuiet("LightModelShader");
     const Shader skyShader = buildQuiet("SkyboxShader");
     const Skybox skybox = makeDirectionSky();

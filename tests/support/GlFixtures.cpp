@@ -25,6 +25,13 @@ Shader buildQuiet(const std::string& stem) {
     return Shader{};
 }
 
+Shader buildStandIn(const char* vertexSource, const char* fragmentSource) {
+    std::string problems;
+    const Shader shader{buildProgramFromSources(vertexSource, fragmentSource, problems)};
+    EXPECT_EQ(problems, "");
+    return shader;
+}
+
 GLint stateInt(GLenum name) {
     GLint value = 0;
     glGetIntegerv(name, &value);

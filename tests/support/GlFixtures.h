@@ -17,6 +17,10 @@
 // swallowed. A stem not in the list fails the test.
 Shader buildQuiet(const std::string& stem);
 
+// A stand-in program from two source texts, built as buildProgramFromSources builds the demo's
+// own; a problem in building it fails the test.
+Shader buildStandIn(const char* vertexSource, const char* fragmentSource);
+
 // The current value (or first four values) of a glGet name.
 GLint stateInt(GLenum name);
 glm::ivec4 stateInt4(GLenum name);   // e.g. GL_VIEWPORT

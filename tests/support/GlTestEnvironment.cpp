@@ -1,6 +1,9 @@
-// The test main: one hidden OpenGL 3.3 core window per suite process, loaded through glad the same
-// way the demo loads its entry points.
+// The test main: one hidden OpenGL 3.3 core window per suite process, made with the demo's hints,
+// loaded through glad the same way the demo loads its entry points, and set to the GL state the
+// demo runs in.
 #include "GlTestEnvironment.h"
+
+#include "Demo.h"
 
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
@@ -37,10 +40,7 @@ public:
             std::fprintf(stderr, "tests need an X display (run them under xvfb-run)\n");
             std::exit(2);
         }
-        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-        glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-        glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+        hintCoreContext(false);
         sharedWindow = glfwCreateWindow(1280, 960, "Vantorrick tests", nullptr, nullptr);
         if (sharedWindow == nullptr) {
             std::fprintf(stderr, "tests could not create a 3.3 core context\n");
@@ -51,8 +51,7 @@ public:
             std::fprintf(stderr, "tests could not load the GL entry points\n");
             std::exit(2);
         }
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
+        enableRunState();
     }
 
     void TearDown() override { glfwTerminate(); }
