@@ -34,8 +34,9 @@ using PassHook = std::function<void(const char* pass)>;
 using ClockQuery = double (*)();
 extern ClockQuery frameClock;
 
-// Start-up steps 1 to 8: window library, window, callbacks, cursor, GL loader, depth test and
-// culling. On failure prints the reason and returns false; the demo then exits with -1.
+// Opens the window with its context: window library, window, the framebuffer-size, cursor and
+// scroll callbacks, disabled cursor, GL loader, then the run-long GL state. On failure prints the
+// reason and returns false; the demo then exits with -1.
 bool openWindow(Demo& demo, bool visible = true);
 // The window hints of the demo's context (3.3 core; hidden unless visible), for the next window
 // made. The tests make theirs with the same, so they run in the state the demo runs in.
@@ -43,17 +44,20 @@ void hintCoreContext(bool visible);
 // The GL state that holds for the whole run, set once on a new context: depth test, back-face
 // culling and filtering across cube-map face edges.
 void enableRunState();
-// Start-up steps 9 to 19: programs, models, placement, targets, sky, samplers, probe, path, FPS.
-// afterStep is called with "programs", "models", "shadow-map", "sky" and "targets" as those
-// steps finish.
+// Loads everything the frame draws with, in this order: programs, models and their placement, the
+// light and its depth cube map, the sky, the fixed sampler units, the probe, the built-in tour,
+// the first FPS window, the HDR and ping-pong targets. afterStep is called with "programs",
+// "models", "shadow-map", "sky" and "targets" as those finish.
 void loadDemo(Demo& demo, const PassHook& afterStep = nullptr);
-// Frame steps 1 to 20: everything up to presenting.
+// One frame up to presenting: FPS count, frame time, tour step, keys, light, then the passes of
+// kPasses in order.
 void renderFrame(Demo& demo, const PassHook& afterPass = nullptr);
-// Frame steps 21 and 22: swap, swap interval 0, event polling; true when the window should close.
+// Ends a frame: swap, swap interval 0, event polling; true when the window should close.
 bool presentFrame(Demo& demo);
 // The whole program: start-up, the frame loop, shutdown. Returns the exit status. Without
 // options (DemoOptions{}) it is the demo as specified; the options only change its start and end.
 int runDemo(const DemoOptions& options);
 
-// The FPS count of frame step 1, on clock time t.
+// The FPS count that opens each frame, on clock time t: prints "FPS: N" once a second while the
+// print is on.
 void countFrame(Demo& demo, double t);

@@ -19,6 +19,6 @@ void renderSkybox(const Shader& shader, const Camera& viewer, const glm::mat4& p
                   Skybox skybox);
 // The sky's one draw with shader, view and projection, its cube map on unit 1: with GL_LEQUAL, so
 // it fills only what no object covered, and in linear light or, with encodeForProbe, the probe's
-// encoding (see EnvironmentCapture.cpp). Leaves the depth function at GL_LESS.
+// encoding (shaders/common/probeEncoding.glsl). Leaves the depth function at GL_LESS.
 void drawSky(const Shader& shader, const glm::mat4& view, const glm::mat4& projection,
              bool encodeForProbe, const Skybox& skybox);

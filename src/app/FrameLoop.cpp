@@ -93,7 +93,7 @@ void renderFrame(Demo& demo, const PassHook& afterPass) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
     // Draws with "useNormalMapping" as the previous frame's lit pass left it (1; 0 in the first
-    // frame), and leaves the clear colour white for every later clear of this frame.
+    // frame), and leaves the clear colour white (see the NOTE in EnvironmentCapture.cpp).
     captureEnvironment(demo.probe, frameState.captureCenter, programs.LightingDepthNormalShader,
                        lists.captureObjects, demo.targets, programs.SkyboxShader, demo.skybox);
     passDone(afterPass, Pass::Capture);

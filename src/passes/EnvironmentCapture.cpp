@@ -10,7 +10,7 @@
 // therefore has to stay in single precision.
 //
 // The faces are 8-bit, so the lit and sky programs write them through the probe's encoding
-// ("encodeForProbe" 1, which keeps dark gradients smooth and light above 1); the figure decodes
+// ("encodeForProbe" 1; shaders/common/probeEncoding.glsl says how and why); the figure decodes
 // it, and the lit and sky passes switch their programs back to linear output.
 #include "EnvironmentCapture.h"
 
@@ -85,7 +85,10 @@ void captureEnvironment(const EnvironmentProbe& probe, const glm::vec3& centre,
             faceCamera.fov * kDegreesToRadians, faceCamera.aspect, faceCamera.near, faceCamera.far);
         updateFaceView(faceCamera, flip);
 
-        // NOTE: the white clear colour stays in force for the rest of the frame's clears.
+        // NOTE: the white clear colour stays in force for the rest of the frame: the HDR target
+        // and the composite's framebuffer are cleared white too. Only the sky's GL_LEQUAL fill of
+        // untouched depth hides it in the HDR target, and the composite's quad covers its
+        // 1280 x 960; a larger window shows it beyond that.
         glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         renderCaptureFace(litShader, sceneObjects, targets, faceCamera.view, faceCamera.projection,
