@@ -11,9 +11,6 @@
 extern GLuint quadVao;
 extern GLuint quadVbo;
 
-// The exposure the frame hands the composite.
-constexpr float kCompositeExposure = 1.0f;
-
 void blurBrightParts(const Shader& shader, PointLightTargets targets, bool& horizontal,
                      bool& firstIteration);
 void composeBloom(const Shader& shader, PointLightTargets targets, bool horizontal, float exposure);

@@ -9,6 +9,7 @@
 #include "Options.h"
 #include "Overlay.h"
 #include "ScreenshotTarget.h"
+#include "SettingsPanel.h"
 
 #include <string>
 
@@ -22,20 +23,23 @@ struct Instruments {
     bool viewKeyHeld = false;
     bool reloadKeyHeld = false;
     bool screenshotKeyHeld = false;
+    bool panelKeyHeld = false;
     DebugView debugView;
     Overlay overlay;
     ScreenshotTarget screenshotTarget;
+    SettingsPanel panel;
 };
 
 // The overlay and view the options ask for; screenshots go to kScreenshotFolder, resolved now.
 Instruments startInstruments(const DemoOptions& options);
-// Polls F1, F2 (with either Shift), F5 and F12 through the keyboard's key-state query, once per
-// frame before it; F5 rebuilds the programs at once.
+// Polls F1, F2 (with either Shift), F3, F5 and F12 through the keyboard's key-state query, once
+// per frame before it; F5 rebuilds the programs at once.
 void readInstrumentKeys(Instruments& instruments, Demo& demo);
 // Opens the timing of the frame's passes while the overlay is shown.
 void beginInstrumentedFrame(Instruments& instruments);
 // The frame's pass hook: times the passes while the overlay is shown; after the composite draws
-// the view, then the overlay, then saves a screenshot if one was asked for: the composite, the
-// view and the overlay drawn again into the screenshot's own 1280 x 960 target.
-PassHook instrumentsHook(Instruments& instruments, const Demo& demo);
+// the view, then the overlay and the settings panel, then saves a screenshot if one was asked for:
+// the composite, the view, the overlay and the panel drawn again into the screenshot's own
+// 1280 x 960 target.
+PassHook instrumentsHook(Instruments& instruments, Demo& demo);
 void closeInstruments(Instruments& instruments);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DebugView.h"
+#include "Settings.h"
 #include "TourFile.h"
 
 #include <string>
@@ -18,6 +19,7 @@ struct DemoOptions {
     std::string tourFile;       // --tour FILE: play the tour in FILE instead of the built-in one
     TourFile tour;              // read from tourFile before any window opens (see readTourFile)
     std::string recordFile;     // --record FILE: Enter also saves the recorded path to FILE
+    std::vector<SettingChoice> settings;  // --set NAME=VALUE, in the order given
 };
 
 // What the command line asks for: run with options, or end at once with a status and a text for

@@ -6,6 +6,7 @@
 
 #include <glad/gl.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,17 @@ void renderWarmUpFrame(Demo& demo);
 // in a running demo), in steps of at most one second.
 void poseAtTourTime(double tourTime);
 
+// Called after the tour is posed and before the frame is drawn: settings that the pose would
+// undo (the figure's mirror or glass) are applied here.
+using PoseHook = std::function<void()>;
+
 // poseAtTourTime, then the whole frame on a clock that reads tourTime throughout, left in the
 // window's back buffer (not presented).
-void drawTourFrame(Demo& demo, double tourTime, const PassHook& afterPass = nullptr);
+void drawTourFrame(Demo& demo, double tourTime, const PassHook& afterPass = nullptr,
+                   const PoseHook& afterPose = nullptr);
 // drawTourFrame, read back from the window's back buffer.
-FrameImage renderTourFrame(Demo& demo, double tourTime, const PassHook& afterPass = nullptr);
+FrameImage renderTourFrame(Demo& demo, double tourTime, const PassHook& afterPass = nullptr,
+                           const PoseHook& afterPose = nullptr);
 
 // The lower-left width x height pixels of the window's back buffer, top row first; leaves the
 // window's framebuffer bound for reading.

@@ -18,9 +18,12 @@ layout (location = 0) out vec4 FragColor;
 uniform sampler2D scene;
 uniform sampler2D bloomBlur;
 uniform int bloom;
+uniform float bloomStrength;  // share of the bright parts' light moved into the glow
+uniform int toneCurve;        // 0: ACES filmic, 1: Reinhard, 2: clamp
 uniform float exposure;
 
-const float kBloomStrength = 0.6;
+const int kReinhard = 1;
+const int kClamp = 2;
 const float kAcesInputScale = 0.6;
 const float kDitherAmplitude = 1.0 / 255.0;
 
@@ -32,6 +35,14 @@ vec3 acesFilmic(vec3 x)
     return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
 }
 
+// The curve is one uniform for the whole draw, so every pixel takes the same branch.
+vec3 toneMap(vec3 x)
+{
+    if (toneCurve == kReinhard) return x / (1.0 + x);
+    if (toneCurve == kClamp) return clamp(x, 0.0, 1.0);
+    return acesFilmic(x);
+}
+
 #include "common/srgb.glsl"
 
 #include "common/gradientNoise.glsl"
@@ -41,9 +52,9 @@ void main()
     vec3 color = texelFetch(scene, ivec2(gl_FragCoord.xy), 0).rgb;
     if (bloom == 1) {
         vec3 spread = texture(bloomBlur, bloomCoords).rgb;
-        color = max(color + kBloomStrength * (spread - brightPart(color)), vec3(0.0));
+        color = max(color + bloomStrength * (spread - brightPart(color)), vec3(0.0));
     }
-    vec3 display = linearToSrgb(acesFilmic(color * exposure));
+    vec3 display = linearToSrgb(toneMap(color * exposure));
     display += (gradientNoise(gl_FragCoord.xy) - 0.5) * kDitherAmplitude;
     FragColor = vec4(clamp(display, 0.0, 1.0), 1.0);
 }

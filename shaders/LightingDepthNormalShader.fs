@@ -55,6 +55,8 @@ uniform vec3 viewPos;
 uniform float farPlane;
 uniform int useNormalMapping;
 uniform int encodeForProbe;
+uniform int hardShadows;      // 1: one filtered comparison at the disk's centre
+uniform float penumbraAngle;  // shadow disk radius per metre from the light
 
 const float kPi = 3.14159265;
 const float kLightIntensity = 24.0;      // radiance scale of a white light at 1 m
@@ -64,7 +66,6 @@ const float kShininess = 64.0;           // 2^6: see power64
 const float kTerminatorSharpness = 8.0;  // fades light over the last few degrees of the terminator
 const float kMaxRadiance = 1000.0;       // far below the half-float limit: no infinities
 
-const float kPenumbraAngle = 0.006;      // shadow disk radius per metre from the light
 const float kNormalOffsetTexels = 1.0;
 const float kDepthBiasTexels = 1.0;
 const float kSlopeBiasTexels = 1.0;
@@ -165,7 +166,7 @@ float shadowVisibility(vec3 worldPos, vec3 geoNormal, float cosTheta)
     // radius * (t.x * u + t.y * v). Radius, turn and slope fold into p and q once per pixel, so
     // a tap costs two multiply-adds; dividing by farPlane makes a tap's largest component its
     // reference depth.
-    float scale = dist * kPenumbraAngle / farPlane;
+    float scale = dist * penumbraAngle / farPlane;
     vec3 u = (e1 + slope.x * axis) * scale;
     vec3 v = (e2 + slope.y * axis) * scale;
     float angle = 2.0 * kPi * gradientNoise(gl_FragCoord.xy);
@@ -174,6 +175,7 @@ float shadowVisibility(vec3 worldPos, vec3 geoNormal, float cosTheta)
     vec3 p = cosine * u + sine * v;
     vec3 q = cosine * v - sine * u;
     vec3 base = (fromLight - bias * axis) / farPlane;
+    if (hardShadows == 1) return shadowTap(vec2(0.0), base, p, q);
 
     // NOTE: llvmpipe shades pixel blocks in SIMD lanes and runs both sides of an if for the whole
     // block, but it leaves a loop at the end of any turn after which no lane wants another, and

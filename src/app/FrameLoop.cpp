@@ -15,8 +15,10 @@
 #include "FrameState.h"
 #include "LightSourcePass.h"
 #include "LitScenePass.h"
+#include "RenderSettings.h"
 #include "ShadowPass.h"
 #include "Skybox.h"
+#include "TourControls.h"
 
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
@@ -66,11 +68,12 @@ void renderFrame(Demo& demo, const PassHook& afterPass) {
     frameState.frameTime = frameStart - frameState.lastFrameStart;
     frameState.lastFrameStart = frameStart;
 
-    if (frameState.playCameraPath) updatePath(camera);
+    if (frameState.playCameraPath) advanceTour(camera);
     processInput(demo.window);
 
-    const double t = frameClock();
-    demo.targets.lightPos.z = static_cast<float>(std::sin(t) * kLightSwing);
+    const double t = animationTime(frameClock());
+    if (tourControls.animateLightPosition)
+        demo.targets.lightPos.z = static_cast<float>(std::sin(t) * kLightSwing);
     setPlacement(demo.scene.lightCube, demo.targets.lightPos, glm::vec3(kLightCubeScale));
     if (frameState.animateLightColor) demo.targets.lightColor = animatedLightColor(t);
 
@@ -124,7 +127,7 @@ void renderFrame(Demo& demo, const PassHook& afterPass) {
     // Bound again: the blur leaves its last ping-pong target bound, and the composite draws into
     // whatever is bound (clearing it with the capture's white first).
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    composeBloom(programs.BloomShader, demo.targets, horizontal, kCompositeExposure);
+    composeBloom(programs.BloomShader, demo.targets, horizontal, renderSettings.exposure);
     passDone(afterPass, Pass::Composite);
 }
 

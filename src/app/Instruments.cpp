@@ -1,13 +1,14 @@
 // The inspection keys and what they add to a frame. All of it hangs on the frame's pass hook, so
-// the frame itself runs exactly as without it: the view and the overlay are drawn after the
-// composite, over it. A screenshot draws the three again into a target of its own rather than
-// reading the window, which owns only what its size holds of the frame.
+// the frame itself runs exactly as without it: the view, the overlay and the settings panel are
+// drawn after the composite, over it. A screenshot draws them again into a target of its own
+// rather than reading the window, which owns only what its size holds of the frame.
 #include "Instruments.h"
 
 #include "Bloom.h"
 #include "Controls.h"
 #include "FrameState.h"
 #include "ProgramReload.h"
+#include "RenderSettings.h"
 #include "Screenshot.h"
 #include "TourCapture.h"
 
@@ -31,7 +32,7 @@ ViewSources viewSources(const Demo& demo) {
     sources.scene = demo.targets.colorBuffers[0];
     sources.bright = demo.targets.colorBuffers[1];
     sources.lastBlur = lastBlurTexture(demo.targets);
-    sources.exposure = kCompositeExposure;
+    sources.exposure = renderSettings.exposure;
     sources.depthCube = demo.targets.depthCubemap;
     sources.depthCubeSize = static_cast<int>(demo.targets.shadowWidth);
     sources.probeCube = demo.probe.cubemap;
@@ -40,7 +41,8 @@ ViewSources viewSources(const Demo& demo) {
     return sources;
 }
 
-// The composite, the view and the overlay of this frame drawn again, as in a 1280 x 960 window.
+// The composite, the view, the overlay and the panel of this frame drawn again, as in a 1280 x 960
+// window.
 FrameImage screenshotImage(Instruments& instruments, const Demo& demo) {
     return drawScreenshotImage(instruments.screenshotTarget, [&instruments, &demo] {
         // The composite's flag names the ping-pong target the blur wrote last.
@@ -52,10 +54,11 @@ FrameImage screenshotImage(Instruments& instruments, const Demo& demo) {
         // program drawn first, which the composite covers, sets it right.
         activate(demo.programs.BlurShader);
         renderQuad();
-        composeBloom(demo.programs.BloomShader, demo.targets, horizontal, kCompositeExposure);
+        composeBloom(demo.programs.BloomShader, demo.targets, horizontal, renderSettings.exposure);
         drawDebugView(instruments.debugView, instruments.view, viewSources(demo));
         if (instruments.overlayShown)
             drawOverlayOnFrame(instruments.overlay, demo, instruments.view);
+        drawSettingsPanelOnFrame(instruments.panel);
     });
 }
 
@@ -80,6 +83,8 @@ void readInstrumentKeys(Instruments& instruments, Demo& demo) {
                           keyState(window, GLFW_KEY_RIGHT_SHIFT) == GLFW_PRESS;
         instruments.view = stepView(instruments.view, back);
     }
+    if (pressed(window, GLFW_KEY_F3, instruments.panelKeyHeld))
+        toggleSettingsPanel(instruments.panel, window);
     if (pressed(window, GLFW_KEY_F5, instruments.reloadKeyHeld)) reloadPrograms(demo.programs);
     if (pressed(window, GLFW_KEY_F12, instruments.screenshotKeyHeld))
         instruments.screenshotWanted = true;
@@ -89,12 +94,14 @@ void beginInstrumentedFrame(Instruments& instruments) {
     if (instruments.overlayShown) beginPassTimes(instruments.overlay.times);
 }
 
-PassHook instrumentsHook(Instruments& instruments, const Demo& demo) {
+PassHook instrumentsHook(Instruments& instruments, Demo& demo) {
     return [&instruments, &demo](const char* pass) {
         if (instruments.overlayShown) passTimed(instruments.overlay.times, pass);
         if (std::strcmp(pass, passName(Pass::Composite)) != 0) return;
         drawDebugView(instruments.debugView, instruments.view, viewSources(demo));
         if (instruments.overlayShown) drawOverlay(instruments.overlay, demo, instruments.view);
+        SettingPlaces places{&demo, &instruments};
+        drawSettingsPanel(instruments.panel, places, demo.window);
         if (instruments.screenshotWanted) {
             instruments.screenshotWanted = false;
             saveScreenshot(screenshotImage(instruments, demo), instruments.screenshotFolder,
@@ -103,4 +110,7 @@ PassHook instrumentsHook(Instruments& instruments, const Demo& demo) {
     };
 }
 
-void closeInstruments(Instruments& instruments) { closeOverlay(instruments.overlay); }
+void closeInstruments(Instruments& instruments) {
+    closeOverlay(instruments.overlay);
+    closeSettingsPanel(instruments.panel);
+}

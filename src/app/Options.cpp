@@ -7,6 +7,7 @@
 #include "Camera.h"
 #include "CameraPath.h"
 #include "FrameState.h"
+#include "Settings.h"
 #include "TourCapture.h"
 
 #include <GLFW/glfw3.h>
@@ -17,7 +18,7 @@
 
 const char* const kDemoUsage =
     "usage: vantorrick [--free] [--start SECONDS] [--frames N] [--overlay] [--view NAME]\n"
-    "                  [--tour FILE] [--record FILE]\n"
+    "                  [--tour FILE] [--record FILE] [--set NAME=VALUE]... [--list-settings]\n"
     "  --free           start in free flight (the tour off, as after Q)\n"
     "  --start SECONDS  start the tour at that time (0 to 86400)\n"
     "  --frames N       end with status 0 after N frames\n"
@@ -25,6 +26,8 @@ const char* const kDemoUsage =
     "  --view NAME      start in a view (F2): final, hdr, bright, blur, shadow or probe\n"
     "  --tour FILE      play the tour in FILE (what Enter prints) instead of the built-in one\n"
     "  --record FILE    Enter also saves the recorded keyframes to FILE as a tour\n"
+    "  --set NAME=VALUE start with a setting changed (repeatable; F3 shows them all)\n"
+    "  --list-settings  print every setting's name, default, range and meaning, and end\n"
     "  --help           print this and the keys, and end\n"
     "Without options the demo plays its tour until Escape.\n";
 
@@ -44,6 +47,7 @@ const char* const kDemoKeys =
     "  Enter *          print the recorded keyframes as C++ source\n"
     "  F1               statistics overlay on/off\n"
     "  F2, Shift+F2     next, previous view of the frame's targets\n"
+    "  F3               settings panel on/off (the mouse works the panel while it is open)\n"
     "  F5               rebuild the programs from the shader files\n"
     "  F12              save the window's image as a PNG\n"
     "  Escape           quit\n"
@@ -89,7 +93,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "--start" || arg == "--frames" || arg == "--view" ||
-                                arg == "--tour" || arg == "--record";
+                                arg == "--tour" || arg == "--record" || arg == "--set";
         if (takesValue && i + 1 == args.size()) return mistake(arg + " needs a value");
         const std::string value = takesValue ? args[++i] : "";
 
@@ -98,6 +102,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             help.run = false;
             help.output = std::string(kDemoUsage) + kDemoKeys;
             return help;
+        } else if (arg == "--list-settings") {
+            CommandLine listing;
+            listing.run = false;
+            listing.output = settingsListing();
+            return listing;
+        } else if (arg == "--set") {
+            SettingChoice choice;
+            std::string reason;
+            if (!parseSettingAssignment(value, choice, reason)) return mistake(reason);
+            options.settings.push_back(choice);
         } else if (arg == "--free") {
             options.freeFlight = true;
         } else if (arg == "--overlay") {

@@ -8,6 +8,8 @@
 #include "DemoFiles.h"
 #include "FrameState.h"
 #include "Instruments.h"
+#include "Options.h"
+#include "Settings.h"
 
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
@@ -111,6 +113,8 @@ int runDemo(const DemoOptions& options) {
     loadDemo(demo);
     startAsAsked(options);
     Instruments instruments = startInstruments(options);
+    SettingPlaces places{&demo, &instruments};
+    applySettings(options.settings, places);
     const PassHook inspect = instrumentsHook(instruments, demo);
     long frames = 0;
     if (!glfwWindowShouldClose(demo.window)) {

@@ -49,8 +49,10 @@ void poseAtTourTime(double tourTime) {
     glfwSetTime(tourTime);
 }
 
-void drawTourFrame(Demo& demo, double tourTime, const PassHook& afterPass) {
+void drawTourFrame(Demo& demo, double tourTime, const PassHook& afterPass,
+                   const PoseHook& afterPose) {
     poseAtTourTime(tourTime);
+    if (afterPose) afterPose();
     frozenTime = tourTime;
     const ClockQuery runningClock = frameClock;
     frameClock = frozenClock;
@@ -58,8 +60,9 @@ void drawTourFrame(Demo& demo, double tourTime, const PassHook& afterPass) {
     frameClock = runningClock;
 }
 
-FrameImage renderTourFrame(Demo& demo, double tourTime, const PassHook& afterPass) {
-    drawTourFrame(demo, tourTime, afterPass);
+FrameImage renderTourFrame(Demo& demo, double tourTime, const PassHook& afterPass,
+                           const PoseHook& afterPose) {
+    drawTourFrame(demo, tourTime, afterPass, afterPose);
     return readWindowImage(kHdrWidth, kHdrHeight);
 }
 

@@ -3,6 +3,7 @@
 // parts to the window. Both draw the one full-screen quad, made on first use.
 #include "Bloom.h"
 
+#include "RenderSettings.h"
 #include "TextureUnits.h"
 
 GLuint quadVao = 0;
@@ -60,7 +61,9 @@ void composeBloom(const Shader& shader, PointLightTargets targets, bool horizont
     glBindTexture(GL_TEXTURE_2D, targets.colorBuffers[0]);
     glActiveTexture(textureUnit(kBloomUnit));
     glBindTexture(GL_TEXTURE_2D, targets.pingpongColorBuffers[horizontal ? 0 : 1]);
-    setUniformInt(shader, "bloom", 1);
+    setUniformInt(shader, "bloom", renderSettings.bloom ? 1 : 0);
+    setUniformFloat(shader, "bloomStrength", renderSettings.bloomStrength);
+    setUniformInt(shader, "toneCurve", static_cast<int>(renderSettings.toneCurve));
     setUniformFloat(shader, "exposure", exposure);
     setUniformFloat(shader, "blurShift", kBlurShift);
     renderQuad();

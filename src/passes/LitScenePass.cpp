@@ -4,6 +4,7 @@
 #include "LitScenePass.h"
 
 #include "Camera.h"
+#include "RenderSettings.h"
 #include "TextureUnits.h"
 
 void applyLighting(const Shader& shader, const glm::mat4& view, const glm::mat4& projection,
@@ -16,6 +17,8 @@ void applyLighting(const Shader& shader, const glm::mat4& view, const glm::mat4&
     setUniformVec3(shader, "lightColor", targets.lightColor);
     setUniformFloat(shader, "farPlane", targets.farPlane);
     setUniformInt(shader, "encodeForProbe", encodeForProbe ? 1 : 0);
+    setUniformInt(shader, "hardShadows", renderSettings.hardShadows ? 1 : 0);
+    setUniformFloat(shader, "penumbraAngle", renderSettings.penumbraAngle);
     glActiveTexture(textureUnit(kShadowCubeUnit));
     glBindTexture(GL_TEXTURE_CUBE_MAP, targets.depthCubemap);
     setUniformInt(shader, "depthMap", kShadowCubeUnit);

@@ -87,7 +87,7 @@ TEST(CommandLine, HelpEndsWithTheKeysAndWhichActWhileHeld) {
     EXPECT_EQ(help.substr(help.size() - keys.size()), keys);
     for (const char* key :
          {"  Q ", "  W S A D ", "  F ", "  C ", "  R ", "  X Y Z ", "  Up Down ", "  Delete ",
-          "  Enter ", "  F1 ", "  F2, Shift+F2 ", "  F5 ", "  F12 ", "  Escape "})
+          "  Enter ", "  F1 ", "  F2, Shift+F2 ", "  F3 ", "  F5 ", "  F12 ", "  Escape "})
         EXPECT_NE(keys.find(key), std::string::npos) << key;
     EXPECT_NE(keys.find("F, C, Delete, Enter, X Y Z and Up Down act once per frame while held"),
               std::string::npos);

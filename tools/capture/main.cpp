@@ -5,16 +5,18 @@
 //
 //   vantorrick-capture --out DIR T...                  DIR/tour-<T>.png for each tour time T (s)
 //   vantorrick-capture --video FILE.mp4 --fps N [--from S] [--seconds D]
-// Either form takes --overlay (the statistics overlay over the frame) and --view NAME (one of the
-// demo's views of its targets), as the demo does; a still's name then says which, as in
-// tour-11-shadow-overlay.png. A still never replaces a file: the name taken goes on as the
-// screenshots' do (tour-11-2.png, tour-11-3.png...), and the tool prints the one it wrote.
+// Either form takes --overlay (the statistics overlay over the frame), --panel (the settings
+// panel open), --view NAME (one of the demo's views of its targets) and --set NAME=VALUE (any
+// setting but the tour's own), as the demo does; a still's name says which view, overlay and
+// panel, as in tour-11-shadow-overlay.png. A still never replaces a file: the name taken goes on
+// as the screenshots' do (tour-11-2.png, tour-11-3.png...), and the tool prints the one it wrote.
 // --tour FILE plays a recorded tour instead of the built-in one, as the demo does.
-// --quiet shows no progress on standard error.
+// --quiet shows no progress on standard error; --list-settings lists the settings.
 #include "ArgumentEcho.h"
 #include "Demo.h"
 #include "Instruments.h"
 #include "Progress.h"
+#include "Settings.h"
 #include "ToolStartup.h"
 #include "TourCapture.h"
 #include "TourFile.h"
@@ -50,14 +52,19 @@ constexpr double kLongestTourTime = 86400.0;
 constexpr int kOverlayWarmUpFrames = 4;
 
 const char* kUsage =
-    "usage: vantorrick-capture [--overlay] [--view NAME] [--tour FILE] [--quiet] --out DIR T...\n"
-    "       vantorrick-capture [--overlay] [--view NAME] [--tour FILE] [--quiet] --video FILE.mp4\n"
-    "                          --fps N [--from S] [--seconds D]\n"
+    "usage: vantorrick-capture [--overlay] [--panel] [--view NAME] [--set NAME=VALUE]...\n"
+    "                          [--tour FILE] [--quiet] --out DIR T...\n"
+    "       vantorrick-capture [--overlay] [--panel] [--view NAME] [--set NAME=VALUE]...\n"
+    "                          [--tour FILE] [--quiet] --video FILE.mp4 --fps N [--from S]\n"
+    "                          [--seconds D]\n"
+    "       vantorrick-capture --list-settings\n"
     "Renders the demo's frame at tour times T (seconds, 0 to 86400) from the runtime folder.\n"
-    "--overlay draws the statistics overlay; --view NAME shows final, hdr, bright, blur, shadow\n"
-    "or probe; --tour FILE plays the tour in FILE (what the demo's Enter prints); --quiet shows\n"
-    "no progress. Stills are written as DIR/tour-<T>[-NAME][-overlay].png, never over a file:\n"
-    "a name already taken gets -2, -3... before .png.\n";
+    "--overlay draws the statistics overlay, --panel the settings panel (F3); --view NAME shows\n"
+    "final, hdr, bright, blur, shadow or probe; --set changes a setting as the demo's --set does\n"
+    "(the tour's own settings aside: T is the tour time); --tour FILE plays the tour in FILE\n"
+    "(what the demo's Enter prints); --quiet shows no progress. Stills are written as\n"
+    "DIR/tour-<T>[-NAME][-overlay][-panel].png, never over a file: a name already taken gets\n"
+    "-2, -3... before .png.\n";
 
 struct Options {
     std::string outDir;
@@ -67,10 +74,13 @@ struct Options {
     double from = 0.0;
     double seconds = 10.0;
     bool overlay = false;
+    bool panel = false;
     bool quiet = false;
     View view = View::Final;
     bool viewGiven = false;
     std::string tourFile;
+    std::vector<SettingChoice> settings;
+    bool listSettings = false;
 };
 
 bool parseTime(const std::string& text, double& value) {
@@ -118,6 +128,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             }
         } else if (arg == "--overlay") {
             options.overlay = true;
+        } else if (arg == "--panel") {
+            options.panel = true;
         } else if (arg == "--quiet") {
             options.quiet = true;
         } else if (arg == "--view") {
@@ -129,6 +141,20 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
                 return false;
             }
             options.viewGiven = true;
+        } else if (arg == "--set") {
+            std::string text;
+            if (!value(text)) return false;
+            SettingChoice choice;
+            if (!parseSettingAssignment(text, choice, error)) return false;
+            if (!kSettings[choice.index].stillFrame) {
+                error = std::string(kSettings[choice.index].name) +
+                        " is the running tour's; a capture's tour time is its T";
+                return false;
+            }
+            options.settings.push_back(choice);
+        } else if (arg == "--list-settings") {
+            options.listSettings = true;
+            return true;
         } else if (arg == "-h" || arg == "--help") {
             error = "";
             return false;
@@ -206,12 +232,15 @@ std::string writeNewPng(const fs::path& folder, const std::string& stem, const F
     }
 }
 
-// tour-<T>, then the view and the overlay when asked for, so stills of one time in other views
-// sit side by side.
-std::string stillStem(const Options& options, const std::string& time) {
+// tour-<T>, then the view, the overlay and the panel as drawn (--set view=... and overlay=... as
+// much as --view and --overlay), so stills of one time in other views sit side by side.
+std::string stillStem(const Options& options, const Instruments& instruments,
+                      const std::string& time) {
     std::string stem = "tour-" + time;
-    if (options.viewGiven) stem += std::string("-") + viewName(options.view);
-    if (options.overlay) stem += "-overlay";
+    if (options.viewGiven || instruments.view != View::Final)
+        stem += std::string("-") + viewName(instruments.view);
+    if (instruments.overlayShown) stem += "-overlay";
+    if (instruments.panel.open) stem += "-panel";
     return stem;
 }
 
@@ -223,17 +252,20 @@ int writeStills(Demo& demo, Instruments& instruments, const Options& options,
     const PassHook inspect = instrumentsHook(instruments, demo);
     Progress progress = startProgress("vantorrick-capture", "stills",
                                       static_cast<int>(options.times.size()), options.quiet);
+    SettingPlaces places{&demo, &instruments};
+    const PoseHook applyAfterPose = [&] { applySettings(options.settings, places); };
     for (const std::string& text : options.times) {
         const double tourTime = std::strtod(text.c_str(), nullptr);
-        for (int i = 0; instruments.overlayShown && i < kOverlayWarmUpFrames; ++i) {
+        const bool warmUp = instruments.overlayShown || instruments.panel.open;
+        for (int i = 0; warmUp && i < kOverlayWarmUpFrames; ++i) {
             beginInstrumentedFrame(instruments);
-            renderTourFrame(demo, tourTime, inspect);
+            renderTourFrame(demo, tourTime, inspect, applyAfterPose);
             presentFrame(demo);
         }
         beginInstrumentedFrame(instruments);
-        const FrameImage image = renderTourFrame(demo, tourTime, inspect);
+        const FrameImage image = renderTourFrame(demo, tourTime, inspect, applyAfterPose);
         presentFrame(demo);
-        const std::string stem = stillStem(options, text);
+        const std::string stem = stillStem(options, instruments, text);
         std::string reason;
         const std::string name = writeNewPng(outFolder, stem, image, reason);
         clearProgressLine(progress);
@@ -280,6 +312,8 @@ int writeVideo(Demo& demo, Instruments& instruments, const Options& options,
     FILE* stream = fdopen(toEncoder[1], "wb");
     const int frames = static_cast<int>(std::lround(options.seconds * options.fps));
     poseAtTourTime(options.from);
+    SettingPlaces places{&demo, &instruments};
+    applySettings(options.settings, places);
     const PassHook inspect = instrumentsHook(instruments, demo);
     Progress progress = startProgress("vantorrick-capture", "frames", frames, options.quiet);
     for (int i = 0; i < frames; ++i) {
@@ -314,6 +348,10 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
+    if (options.listSettings) {
+        std::cout << settingsListing() << std::flush;
+        return 0;
+    }
     TourFile tour;
     if (!options.tourFile.empty() && !readTourFile(options.tourFile, tour, error)) {
         std::cerr << "vantorrick-capture: " << error << std::endl;
@@ -326,11 +364,15 @@ int main(int argc, char** argv) {
     Demo demo;
     if (!startDemoCleanly(demo, "vantorrick-capture")) return 1;
     if (!options.tourFile.empty()) installTour(camera, tour);
-    renderWarmUpFrame(demo);
     DemoOptions shown;
     shown.overlayShown = options.overlay;
     shown.view = options.view;
     Instruments instruments = startInstruments(shown);
+    instruments.panel.open = options.panel;
+    // Before the warm-up, so that a light held still is held where the demo starts it.
+    SettingPlaces places{&demo, &instruments};
+    applySettings(options.settings, places);
+    renderWarmUpFrame(demo);
     const int status = options.videoFile.empty()
                            ? writeStills(demo, instruments, options, userFolder / options.outDir)
                            : writeVideo(demo, instruments, options, userFolder / options.videoFile);

@@ -1,0 +1,77 @@
+// Everything a user may change while the demo runs, in one table: the F3 panel, --set NAME=VALUE,
+// --list-settings and the capture tool all read it. Each setting has a name, a default (the value
+// the demo starts with, so that an untouched demo is the demo as it always was), a range or a list
+// of choices, a one-line meaning, and where its value lives.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+struct Demo;
+struct Instruments;
+
+enum class SettingKind {
+    Choice,  // one of up to three names; on|off settings list "on" first
+    Number,  // one number within [low, high]
+    Triple,  // three numbers "X,Y,Z", each within [low, high]
+};
+
+enum class SettingGroup { Tour, Light, Figure, Shadows, Bloom, View };
+constexpr int kSettingGroupCount = 6;
+extern const char* const kSettingGroupTitles[kSettingGroupCount];
+
+// A setting's value: the index of a choice, or the number (x) or triple.
+struct SettingValue {
+    int choice = 0;
+    glm::vec3 numbers = glm::vec3(0.0f);
+};
+
+// The values' homes: the demo's light colour and the instruments' view and overlay; every other
+// setting lives in a process-wide record (frameState, renderSettings, tourControls, camera).
+struct SettingPlaces {
+    Demo* demo = nullptr;
+    Instruments* instruments = nullptr;
+};
+
+struct Setting {
+    const char* name;
+    SettingGroup group;
+    SettingKind kind;
+    const char* defaultText;
+    const char* choices[6];  // Choice only; unused entries null
+    float low;               // Number and Triple
+    float high;
+    const char* meaning;
+    const char* place;
+    bool stillFrame;  // false: a tour setting, which a capture's tour time T decides instead
+    SettingValue (*read)(const SettingPlaces& places);
+    void (*write)(SettingPlaces& places, const SettingValue& value);
+};
+
+extern const std::vector<Setting> kSettings;
+
+// A setting named on the command line and its value.
+struct SettingChoice {
+    int index = 0;  // into kSettings
+    SettingValue value;
+};
+
+// The value text for a setting, or false with the reason (naming the setting and what it takes).
+bool parseSettingValue(const Setting& setting, const std::string& text, SettingValue& value,
+                       std::string& reason);
+// "NAME=VALUE" as --set takes it; false with the reason.
+bool parseSettingAssignment(const std::string& text, SettingChoice& choice, std::string& reason);
+// The setting's default, parsed.
+SettingValue defaultSettingValue(const Setting& setting);
+// The value as --set would take it ("on", "0.600", "1.000,1.000,1.000").
+std::string formatSettingValue(const Setting& setting, const SettingValue& value);
+bool sameSettingValue(const Setting& setting, const SettingValue& a, const SettingValue& b);
+// --list-settings: one line per setting: name, default, range or choices, meaning.
+std::string settingsListing();
+
+// Writes each value in order.
+void applySettings(const std::vector<SettingChoice>& choices, SettingPlaces& places);
+// Every setting back to its default, in table order.
+void resetSettings(SettingPlaces& places);

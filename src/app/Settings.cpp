@@ -1,0 +1,275 @@
+// The settings table. Each row reads and writes its value where the frame keeps it, so the panel,
+// the command line and the capture tool change the very fields the keys and the passes use.
+#include "Settings.h"
+
+#include "ArgumentEcho.h"
+#include "Camera.h"
+#include "CameraPath.h"
+#include "Demo.h"
+#include "FrameState.h"
+#include "Instruments.h"
+#include "RenderSettings.h"
+#include "TourControls.h"
+
+#include <GLFW/glfw3.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+RenderSettings renderSettings;
+
+const char* const kSettingGroupTitles[kSettingGroupCount] = {
+    "Tour", "Light", "Figure", "Shadows", "Bloom and tone mapping", "View"};
+
+namespace {
+
+SettingValue choiceValue(int choice) {
+    SettingValue value;
+    value.choice = choice;
+    return value;
+}
+
+SettingValue numberValue(float number) {
+    SettingValue value;
+    value.numbers.x = number;
+    return value;
+}
+
+SettingValue tripleValue(const glm::vec3& numbers) {
+    SettingValue value;
+    value.numbers = numbers;
+    return value;
+}
+
+SettingValue onOff(bool on) { return choiceValue(on ? 0 : 1); }
+bool isOn(const SettingValue& value) { return value.choice == 0; }
+
+// Free flight starts where the tour is; before its first step the tour has posed nothing.
+void setFreeFlight(bool on) {
+    if (on && camera.pathSegment < 0) {
+        frameState.frameTime = 0.0f;
+        updatePath(camera);
+    }
+    frameState.playCameraPath = !on;
+}
+
+void setPaused(bool paused) {
+    if (paused)
+        pauseTour(glfwGetTime());
+    else
+        resumeTour(glfwGetTime());
+}
+
+bool parseNumber(const std::string& text, float low, float high, float& number) {
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || errno != 0 || !std::isfinite(value)) return false;
+    // Compared as the float it is kept as, so that a bound written out ("0.05") is inside.
+    number = static_cast<float>(value);
+    return number >= low && number <= high;
+}
+
+std::string rangeText(const Setting& setting) {
+    char text[96];
+    if (setting.kind == SettingKind::Choice) {
+        std::string choices;
+        for (const char* choice : setting.choices) {
+            if (choice == nullptr) break;
+            choices += (choices.empty() ? "" : "|") + std::string(choice);
+        }
+        return choices;
+    }
+    std::snprintf(text, sizeof text, "%g to %g", setting.low, setting.high);
+    return setting.kind == SettingKind::Triple ? std::string("X,Y,Z each ") + text : text;
+}
+
+}  // namespace
+
+// clang-format off
+const std::vector<Setting> kSettings = {
+    {"tour", SettingGroup::Tour, SettingKind::Choice, "play", {"play", "pause"}, 0.0f, 0.0f,
+     "play or hold the tour, the light and the colour cycle", "tourControls.paused", false,
+     [](const SettingPlaces&) { return choiceValue(tourControls.paused ? 1 : 0); },
+     [](SettingPlaces&, const SettingValue& v) { setPaused(v.choice == 1); }},
+    {"tour-time", SettingGroup::Tour, SettingKind::Number, "0", {}, 0.0f, 65.0f,
+     "seek the tour to this time, seconds (pose, figure and light as a capture of it)",
+     "camera.pathTime", false,
+     [](const SettingPlaces&) { return numberValue(camera.pathTime); },
+     [](SettingPlaces&, const SettingValue& v) { seekTour(v.numbers.x); }},
+    {"tour-speed", SettingGroup::Tour, SettingKind::Number, "1", {}, 0.25f, 4.0f,
+     "tour seconds per second", "tourControls.speed", false,
+     [](const SettingPlaces&) { return numberValue(tourControls.speed); },
+     [](SettingPlaces&, const SettingValue& v) { tourControls.speed = v.numbers.x; }},
+    {"free-flight", SettingGroup::Tour, SettingKind::Choice, "off", {"on", "off"}, 0.0f, 0.0f,
+     "fly with W/S/A/D and the mouse instead of the tour (as Q)", "frameState.playCameraPath",
+     false,
+     [](const SettingPlaces&) { return onOff(!frameState.playCameraPath); },
+     [](SettingPlaces&, const SettingValue& v) { setFreeFlight(isOn(v)); }},
+
+    {"light-animation", SettingGroup::Light, SettingKind::Choice, "on", {"on", "off"}, 0.0f, 0.0f,
+     "swing the light along z; off holds it where it is", "tourControls.animateLightPosition",
+     true,
+     [](const SettingPlaces&) { return onOff(tourControls.animateLightPosition); },
+     [](SettingPlaces&, const SettingValue& v) { tourControls.animateLightPosition = isOn(v); }},
+    {"light-color-animation", SettingGroup::Light, SettingKind::Choice, "on", {"on", "off"}, 0.0f,
+     0.0f, "cycle the light's red and green (as C)", "frameState.animateLightColor", true,
+     [](const SettingPlaces&) { return onOff(frameState.animateLightColor); },
+     [](SettingPlaces&, const SettingValue& v) { frameState.animateLightColor = isOn(v); }},
+    {"light-color", SettingGroup::Light, SettingKind::Triple, "1,1,1", {}, 0.0f, 1.0f,
+     "the light's colour while it is not cycled, R,G,B", "demo.targets.lightColor", true,
+     [](const SettingPlaces& p) { return tripleValue(p.demo->targets.lightColor); },
+     [](SettingPlaces& p, const SettingValue& v) { p.demo->targets.lightColor = v.numbers; }},
+
+    {"figure", SettingGroup::Figure, SettingKind::Choice, "mirror", {"mirror", "glass"}, 0.0f,
+     0.0f, "the figure reflects or refracts the room (as R; the tour flips it at 7 s and 53 s)",
+     "frameState.useReflection", true,
+     [](const SettingPlaces&) { return choiceValue(frameState.useReflection ? 0 : 1); },
+     [](SettingPlaces&, const SettingValue& v) { frameState.useReflection = v.choice == 0; }},
+    {"refractive-index", SettingGroup::Figure, SettingKind::Number, "1.54", {}, 1.0f, 2.5f,
+     "the glass's index of refraction (as Up/Down)", "frameState.refractiveIndex", true,
+     [](const SettingPlaces&) { return numberValue(frameState.refractiveIndex); },
+     [](SettingPlaces&, const SettingValue& v) { frameState.refractiveIndex = v.numbers.x; }},
+    {"capture-center", SettingGroup::Figure, SettingKind::Triple, "0,-3.5,3", {}, -8.0f, 8.0f,
+     "where the figure's live cube map is captured, X,Y,Z (as X/Y/Z)",
+     "frameState.captureCenter", true,
+     [](const SettingPlaces&) { return tripleValue(frameState.captureCenter); },
+     [](SettingPlaces&, const SettingValue& v) { frameState.captureCenter = v.numbers; }},
+
+    {"shadows", SettingGroup::Shadows, SettingKind::Choice, "soft", {"soft", "hard"}, 0.0f, 0.0f,
+     "soft: a rotated disk of up to 12 filtered taps; hard: one filtered tap",
+     "renderSettings.hardShadows", true,
+     [](const SettingPlaces&) { return choiceValue(renderSettings.hardShadows ? 1 : 0); },
+     [](SettingPlaces&, const SettingValue& v) { renderSettings.hardShadows = v.choice == 1; }},
+    {"shadow-softness", SettingGroup::Shadows, SettingKind::Number, "0.006", {}, 0.001f, 0.03f,
+     "soft shadows' disk radius per metre from the light", "renderSettings.penumbraAngle", true,
+     [](const SettingPlaces&) { return numberValue(renderSettings.penumbraAngle); },
+     [](SettingPlaces&, const SettingValue& v) { renderSettings.penumbraAngle = v.numbers.x; }},
+
+    {"bloom", SettingGroup::Bloom, SettingKind::Choice, "on", {"on", "off"}, 0.0f, 0.0f,
+     "add the blurred bright parts to the image", "renderSettings.bloom", true,
+     [](const SettingPlaces&) { return onOff(renderSettings.bloom); },
+     [](SettingPlaces&, const SettingValue& v) { renderSettings.bloom = isOn(v); }},
+    {"bloom-strength", SettingGroup::Bloom, SettingKind::Number, "0.6", {}, 0.0f, 2.0f,
+     "share of the bright parts' light spread into the glow", "renderSettings.bloomStrength",
+     true,
+     [](const SettingPlaces&) { return numberValue(renderSettings.bloomStrength); },
+     [](SettingPlaces&, const SettingValue& v) { renderSettings.bloomStrength = v.numbers.x; }},
+    {"exposure", SettingGroup::Bloom, SettingKind::Number, "1", {}, 0.05f, 8.0f,
+     "scale of the HDR image before the tone curve", "renderSettings.exposure", true,
+     [](const SettingPlaces&) { return numberValue(renderSettings.exposure); },
+     [](SettingPlaces&, const SettingValue& v) { renderSettings.exposure = v.numbers.x; }},
+    {"tone-curve", SettingGroup::Bloom, SettingKind::Choice, "filmic",
+     {"filmic", "reinhard", "clamp"}, 0.0f, 0.0f,
+     "HDR to display: ACES filmic fit, Reinhard x/(1+x), or a plain clamp",
+     "renderSettings.toneCurve", true,
+     [](const SettingPlaces&) { return choiceValue(static_cast<int>(renderSettings.toneCurve)); },
+     [](SettingPlaces&, const SettingValue& v) {
+         renderSettings.toneCurve = static_cast<ToneCurve>(v.choice);
+     }},
+
+    {"view", SettingGroup::View, SettingKind::Choice, "final",
+     {"final", "hdr", "bright", "blur", "shadow", "probe"}, 0.0f, 0.0f,
+     "the image shown: the frame or one of its targets (as F2)", "instruments.view", true,
+     [](const SettingPlaces& p) { return choiceValue(static_cast<int>(p.instruments->view)); },
+     [](SettingPlaces& p, const SettingValue& v) { p.instruments->view = static_cast<View>(v.choice); }},
+    {"overlay", SettingGroup::View, SettingKind::Choice, "off", {"on", "off"}, 0.0f, 0.0f,
+     "the statistics overlay (as F1)", "instruments.overlayShown", true,
+     [](const SettingPlaces& p) { return onOff(p.instruments->overlayShown); },
+     [](SettingPlaces& p, const SettingValue& v) { p.instruments->overlayShown = isOn(v); }},
+};
+// clang-format on
+
+bool parseSettingValue(const Setting& setting, const std::string& text, SettingValue& value,
+                       std::string& reason) {
+    value = SettingValue{};
+    bool good = false;
+    if (setting.kind == SettingKind::Choice) {
+        for (int i = 0; i < 6 && setting.choices[i] != nullptr; ++i) {
+            if (text == setting.choices[i]) {
+                value.choice = i;
+                good = true;
+            }
+        }
+    } else if (setting.kind == SettingKind::Number) {
+        good = parseNumber(text, setting.low, setting.high, value.numbers.x);
+    } else {
+        std::stringstream parts(text);
+        std::string part;
+        int count = 0;
+        good = true;
+        while (std::getline(parts, part, ',')) {
+            good = good && count < 3 &&
+                   parseNumber(part, setting.low, setting.high, value.numbers[count]);
+            ++count;
+        }
+        good = good && count == 3 && text.back() != ',';
+    }
+    if (!good)
+        reason = std::string(setting.name) + " takes " + rangeText(setting) + ", not \"" +
+                 echoedArgument(text) + "\"";
+    return good;
+}
+
+bool parseSettingAssignment(const std::string& text, SettingChoice& choice, std::string& reason) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos) {
+        reason = "--set takes NAME=VALUE, not \"" + echoedArgument(text) + "\"";
+        return false;
+    }
+    const std::string name = text.substr(0, equals);
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+        if (name != kSettings[i].name) continue;
+        choice.index = static_cast<int>(i);
+        return parseSettingValue(kSettings[i], text.substr(equals + 1), choice.value, reason);
+    }
+    reason = "no setting named \"" + echoedArgument(name) + "\" (--list-settings lists them)";
+    return false;
+}
+
+SettingValue defaultSettingValue(const Setting& setting) {
+    SettingValue value;
+    std::string unused;
+    parseSettingValue(setting, setting.defaultText, value, unused);
+    return value;
+}
+
+std::string formatSettingValue(const Setting& setting, const SettingValue& value) {
+    char text[96];
+    switch (setting.kind) {
+        case SettingKind::Choice: return setting.choices[value.choice];
+        case SettingKind::Number: std::snprintf(text, sizeof text, "%.3f", value.numbers.x); break;
+        case SettingKind::Triple:
+            std::snprintf(text, sizeof text, "%.3f,%.3f,%.3f", value.numbers.x, value.numbers.y,
+                          value.numbers.z);
+            break;
+    }
+    return text;
+}
+
+bool sameSettingValue(const Setting& setting, const SettingValue& a, const SettingValue& b) {
+    if (setting.kind == SettingKind::Choice) return a.choice == b.choice;
+    return a.numbers == b.numbers;
+}
+
+std::string settingsListing() {
+    std::string listing;
+    char line[320];
+    for (const Setting& setting : kSettings) {
+        std::snprintf(line, sizeof line, "%-22s %-9s %-34s %s\n", setting.name, setting.defaultText,
+                      rangeText(setting).c_str(), setting.meaning);
+        listing += line;
+    }
+    return listing;
+}
+
+void applySettings(const std::vector<SettingChoice>& choices, SettingPlaces& places) {
+    for (const SettingChoice& choice : choices) kSettings[choice.index].write(places, choice.value);
+}
+
+void resetSettings(SettingPlaces& places) {
+    for (const Setting& setting : kSettings) setting.write(places, defaultSettingValue(setting));
+}

@@ -1,0 +1,246 @@
+// What each setting does to the real frame, measured on the picture, and that a seek lands on the
+// capture's frame. At 11 s the glass figure stands in the middle and the light cube glows beside
+// its head; at 3 s the figure is a mirror. Every setting is applied after the tour is posed, as
+// the capture tool applies --set.
+#include "InsideFixtures.h"
+
+#include "Camera.h"
+#include "FrameState.h"
+#include "RenderSettings.h"
+#include "Settings.h"
+#include "TourControls.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kGlassTime = 11.0;
+constexpr double kMirrorTime = 3.0;
+
+struct Pixel {
+    int x;
+    int y;  // from the top
+};
+
+class SettingsFrames : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { loaded = new LoadedDemo; }
+    static void TearDownTestSuite() {
+        delete loaded;
+        loaded = nullptr;
+    }
+    void TearDown() override {
+        renderSettings = RenderSettings{};
+        tourControls = TourControls{};
+    }
+
+    // The frame at tourTime with the settings given as --set would give them.
+    static FrameImage frameWith(double tourTime, const std::vector<std::string>& assignments) {
+        std::vector<SettingChoice> choices;
+        for (const std::string& text : assignments) {
+            SettingChoice choice;
+            std::string reason;
+            EXPECT_TRUE(parseSettingAssignment(text, choice, reason)) << reason;
+            choices.push_back(choice);
+        }
+        Instruments instruments = startInstruments(DemoOptions{});
+        SettingPlaces places{&loaded->demo, &instruments};
+        const FrameImage image = renderTourFrame(loaded->demo, tourTime, nullptr,
+                                                 [&] { applySettings(choices, places); });
+        presentFrame(loaded->demo);
+        renderSettings = RenderSettings{};
+        tourControls = TourControls{};
+        return image;
+    }
+
+    static const FrameImage& defaultFrame() {
+        static const FrameImage frame = frameWith(kGlassTime, {});
+        return frame;
+    }
+
+    static LoadedDemo* loaded;
+};
+
+LoadedDemo* SettingsFrames::loaded = nullptr;
+
+double luminance(const FrameImage& image, std::size_t pixel) {
+    const unsigned char* p = &image.rgb[pixel * 3];
+    return 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2];
+}
+
+double meanLuminance(const FrameImage& image) {
+    double sum = 0.0;
+    const std::size_t pixels = image.rgb.size() / 3;
+    for (std::size_t i = 0; i < pixels; ++i) sum += luminance(image, i);
+    return sum / pixels;
+}
+
+// Where the light lands in the window, with the frame's own camera (posed at the last frame).
+Pixel lightOnScreen(const Demo& demo) {
+    const glm::mat4 projection =
+        glm::perspective(camera.zoom * kDegreesToRadians, 1.3333334f, 0.1f, 100.0f);
+    const glm::vec4 clip = projection * viewMatrix(camera) * glm::vec4(demo.targets.lightPos, 1.0f);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return {static_cast<int>((ndc.x + 1.0f) * 0.5f * 1280.0f),
+            static_cast<int>((1.0f - ndc.y) * 0.5f * 960.0f)};
+}
+
+// Mean luminance over a ring around p: within `outer` pixels, beyond `inner` (the cube itself).
+double ringLuminance(const FrameImage& image, Pixel p, int inner, int outer) {
+    double sum = 0.0;
+    int count = 0;
+    for (int y = p.y - outer; y <= p.y + outer; ++y)
+        for (int x = p.x - outer; x <= p.x + outer; ++x) {
+            if (std::abs(x - p.x) <= inner && std::abs(y - p.y) <= inner) continue;
+            sum += luminance(image, static_cast<std::size_t>(y) * image.width + x);
+            ++count;
+        }
+    return sum / count;
+}
+
+// Mean channel difference over the pixels where the first image is brighter than `above`.
+double highlightDifference(const FrameImage& a, const FrameImage& b, double above) {
+    double sum = 0.0;
+    int count = 0;
+    for (std::size_t i = 0; i < a.rgb.size() / 3; ++i) {
+        if (luminance(a, i) <= above) continue;
+        for (int c = 0; c < 3; ++c) sum += std::abs(int(a.rgb[i * 3 + c]) - int(b.rgb[i * 3 + c]));
+        count += 3;
+    }
+    return count == 0 ? 0.0 : sum / count;
+}
+
+// Sum of the squared luminance steps between neighbours over the man's shadow on the floor at 11 s (the
+// window's lower left, 260 x 130 pixels from 620 down), on the image averaged over 2x2 blocks so
+// that the soft filter's per-pixel noise counts less as edge. An edge's total step is the same
+// however soft it is; a sharper one takes it in fewer, larger steps, whose squares sum to more.
+double edgeEnergy(const FrameImage& image) {
+    constexpr int kBlock = 2;
+    const FrameImage small = downscale(image, kBlock);
+    double sum = 0.0;
+    for (int y = 620 / kBlock; y < 750 / kBlock; ++y)
+        for (int x = 0; x < 260 / kBlock; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * small.width + x;
+            const double here = luminance(small, i);
+            const double across = luminance(small, i + 1) - here;
+            const double down = luminance(small, i + small.width) - here;
+            sum += across * across + down * down;
+        }
+    return sum;
+}
+
+// The rectangle that holds every pixel where a and b differ, or an empty one.
+struct Box {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    int differing = 0;
+};
+Box differenceBox(const FrameImage& a, const FrameImage& b) {
+    Box box;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * a.width + x) * 3;
+            if (a.rgb[i] == b.rgb[i] && a.rgb[i + 1] == b.rgb[i + 1] && a.rgb[i + 2] == b.rgb[i + 2])
+                continue;
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y);
+            ++box.differing;
+        }
+    return box;
+}
+
+TEST_F(SettingsFrames, ExposureTwoRaisesTheMeanLuminance) {
+    const double base = meanLuminance(defaultFrame());
+    EXPECT_GT(meanLuminance(frameWith(kGlassTime, {"exposure=2"})), base + 10.0);
+}
+
+TEST_F(SettingsFrames, BloomOffRemovesTheGlowAroundTheLightCube) {
+    const FrameImage off = frameWith(kGlassTime, {"bloom=off"});
+    const Pixel light = lightOnScreen(loaded->demo);
+    ASSERT_GT(light.x, 40);
+    ASSERT_LT(light.x, 1240);
+    ASSERT_GT(light.y, 40);
+    ASSERT_LT(light.y, 920);
+    // Outside the cube's own few pixels, within the glow's reach.
+    const double glow = ringLuminance(defaultFrame(), light, 7, 16);
+    EXPECT_LT(ringLuminance(off, light, 7, 16), glow - 10.0) << "glow " << glow;
+}
+
+TEST_F(SettingsFrames, HardShadowsHaveSharperEdgesThanSoft) {
+    const double soft = edgeEnergy(defaultFrame());
+    const double softer = edgeEnergy(frameWith(kGlassTime, {"shadow-softness=0.025"}));
+    const double hard = edgeEnergy(frameWith(kGlassTime, {"shadows=hard"}));
+    std::printf("edge energy: hard %.0f, soft %.0f, softer %.0f\n", hard, soft, softer);
+    EXPECT_GT(hard, soft * 1.1);
+    EXPECT_GT(soft, softer * 1.1);
+}
+
+TEST_F(SettingsFrames, ReinhardAndClampDifferFromFilmicInTheHighlights) {
+    for (const char* curve : {"tone-curve=reinhard", "tone-curve=clamp"}) {
+        SCOPED_TRACE(curve);
+        EXPECT_GT(highlightDifference(defaultFrame(), frameWith(kGlassTime, {curve}), 180.0), 8.0);
+    }
+}
+
+TEST_F(SettingsFrames, GlassDiffersFromMirrorOnTheFigureOnly) {
+    // Bloom off, so that no glow carries the difference beyond the figure.
+    const FrameImage mirror = frameWith(kMirrorTime, {"bloom=off"});
+    const FrameImage glass = frameWith(kMirrorTime, {"bloom=off", "figure=glass"});
+    const Box box = differenceBox(mirror, glass);
+    ASSERT_GT(box.differing, 2000);
+    // The figure stands in the middle of the view at 3 s and covers a fraction of it.
+    EXPECT_LT((box.right - box.left) * (box.bottom - box.top), 1280 * 960 / 4);
+    const float pixelsInBox = float(box.right - box.left + 1) * float(box.bottom - box.top + 1);
+    EXPECT_GT(box.differing / pixelsInBox, 0.3f);
+}
+
+TEST_F(SettingsFrames, AllDefaultsGivenExplicitlyDrawTheDefaultFrame) {
+    std::vector<std::string> defaults;
+    for (const Setting& setting : kSettings)
+        if (setting.stillFrame) defaults.push_back(std::string(setting.name) + "=" + setting.defaultText);
+    // The figure's default is the mirror, which the tour shows at 3 s.
+    EXPECT_EQ(frameWith(kMirrorTime, defaults).rgb, frameWith(kMirrorTime, {}).rgb);
+}
+
+TEST_F(SettingsFrames, SeekingToATimeDrawsTheCapturesFrameOfIt) {
+    const FrameImage& atTime = defaultFrame();
+    frameState.playCameraPath = false;  // a seek in free flight poses the camera there too
+    seekTour(kGlassTime);
+    EXPECT_FALSE(frameState.playCameraPath);
+    frameState.playCameraPath = true;
+    // The clock stands at the tour time, as in the capture.
+    const ClockQuery running = frameClock;
+    frameClock = [] { return kGlassTime; };
+    renderFrame(loaded->demo);
+    frameClock = running;
+    const FrameImage seeked = readWindowImage(kHdrWidth, kHdrHeight);
+    presentFrame(loaded->demo);
+    EXPECT_EQ(seeked.rgb, atTime.rgb);
+}
+
+TEST_F(SettingsFrames, APausedTourHoldsThePoseAndTheLight) {
+    const FrameImage& atTime = defaultFrame();
+    seekTour(kGlassTime);
+    pauseTour(kGlassTime);
+    const glm::vec3 position = camera.position;
+    const ClockQuery running = frameClock;
+    frameClock = [] { return kGlassTime + 2.0; };
+    renderFrame(loaded->demo);
+    frameClock = running;
+    const FrameImage held = readWindowImage(kHdrWidth, kHdrHeight);
+    presentFrame(loaded->demo);
+    EXPECT_EQ(camera.position, position);
+    EXPECT_EQ(held.rgb, atTime.rgb);
+    resumeTour(kGlassTime + 2.0);
+    EXPECT_DOUBLE_EQ(animationTime(kGlassTime + 3.0), kGlassTime + 1.0);
+}
+
+}  // namespace
