@@ -10,7 +10,7 @@ struct RenderSettings {
     bool bloom = true;      // the composite's "bloom"
     float bloomStrength = 0.6f;
     ToneCurve toneCurve = ToneCurve::Filmic;
-    bool hardShadows = false;     // one filtered comparison instead of the rotated disk
+    bool hardShadows = false;      // one filtered comparison instead of the rotated disk
     float penumbraAngle = 0.006f;  // shadow disk radius per metre from the light
 };
 

@@ -55,8 +55,7 @@ uniform vec3 viewPos;
 uniform float farPlane;
 uniform int useNormalMapping;
 uniform int encodeForProbe;
-uniform int hardShadows;      // 1: one filtered comparison at the disk's centre
-uniform float penumbraAngle;  // shadow disk radius per metre from the light
+uniform float penumbraAngle;  // shadow disk radius per metre from the light; 0: hard shadows
 
 const float kPi = 3.14159265;
 const float kLightIntensity = 24.0;      // radiance scale of a white light at 1 m
@@ -175,7 +174,6 @@ float shadowVisibility(vec3 worldPos, vec3 geoNormal, float cosTheta)
     vec3 p = cosine * u + sine * v;
     vec3 q = cosine * v - sine * u;
     vec3 base = (fromLight - bias * axis) / farPlane;
-    if (hardShadows == 1) return shadowTap(vec2(0.0), base, p, q);
 
     // NOTE: llvmpipe shades pixel blocks in SIMD lanes and runs both sides of an if for the whole
     // block, but it leaves a loop at the end of any turn after which no lane wants another, and

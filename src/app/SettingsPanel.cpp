@@ -18,7 +18,7 @@
 namespace {
 
 constexpr float kMargin = 10.0f;
-constexpr float kWidth = 470.0f;
+constexpr float kWidth = 530.0f;
 constexpr float kAlpha = 0.85f;
 constexpr int kMouseButtons = 3;
 

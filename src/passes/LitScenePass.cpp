@@ -17,8 +17,10 @@ void applyLighting(const Shader& shader, const glm::mat4& view, const glm::mat4&
     setUniformVec3(shader, "lightColor", targets.lightColor);
     setUniformFloat(shader, "farPlane", targets.farPlane);
     setUniformInt(shader, "encodeForProbe", encodeForProbe ? 1 : 0);
-    setUniformInt(shader, "hardShadows", renderSettings.hardShadows ? 1 : 0);
-    setUniformFloat(shader, "penumbraAngle", renderSettings.penumbraAngle);
+    // Hard shadows are a disk of no size: every tap is the one filtered comparison at its centre,
+    // and only pixels on a shadow's edge take more than the first four.
+    setUniformFloat(shader, "penumbraAngle",
+                    renderSettings.hardShadows ? 0.0f : renderSettings.penumbraAngle);
     glActiveTexture(textureUnit(kShadowCubeUnit));
     glBindTexture(GL_TEXTURE_CUBE_MAP, targets.depthCubemap);
     setUniformInt(shader, "depthMap", kShadowCubeUnit);
