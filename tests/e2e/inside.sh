@@ -9,54 +9,18 @@
 # every option that ends by itself with status 0 and prints nothing.
 #
 # The demo runs from a scratch runtime folder (links to the real one, with its own copies of the
-# shader files), so its screenshots and edited shaders stay in the test's scratch folder. Keys are
-# polled once per frame and frames take seconds here: each step holds its key with F12 until the
-# screenshot is announced, which proves the key was seen, then waits a few frames after release.
+# shader files), so its screenshots and edited shaders stay in the test's scratch folder. Each step
+# holds its keys with F12 until the screenshot is announced (support/screenshots.sh).
 set -u
 runDir=$(cd "$1" && pwd)
 source "$(dirname "$0")/support/xvfb.sh"
+source "$(dirname "$0")/support/screenshots.sh"
 
-run="$scratch/run"
-mkdir -p "$run"
-for entry in "$runDir"/*; do
-  case $entry in
-    *.vs | *.fs | *.gs) cp "$entry" "$run/" ;;
-    *) ln -s "$entry" "$run/" ;;
-  esac
-done
+scratch_runtime "$runDir"
 out="$scratch/out.txt"
 constant='#version 330 core
 layout (location = 0) out vec4 FragColor;
 void main() { FragColor = vec4(0.2, 0.4, 0.8, 1.0); }'
-
-saved_count() { grep -c '^Screenshot saved: ' "$out"; }
-settle=3
-longestWait=0
-
-# Holds the keys $@ (none for a plain screenshot) together with F12 until a new screenshot is
-# announced, releases them and lets the demo see the release; sets shot to the file's path.
-step() {
-  local before waited=0
-  before=$(saved_count)
-  for key in "$@"; do xdotool keydown "$key"; done
-  sleep 0.3
-  xdotool keydown F12
-  while [ "$(saved_count)" -le "$before" ] && [ "$waited" -lt 240 ]; do
-    kill -0 "$demoPid" 2>/dev/null || fail "the demo ended during step $*"
-    sleep 0.5; waited=$((waited + 1))
-  done
-  xdotool keyup F12
-  for key in "$@"; do xdotool keyup "$key"; done
-  [ "$(saved_count)" -gt "$before" ] || fail "no screenshot announced (keys: $*)"
-  # A wait lasts up to two frames, but a short one says little of how long a frame is (the press
-  # may have come just before a frame read the keys): the longest wait so far sets how long the
-  # demo is given to see every key up again, so that the next press is a new one.
-  [ "$waited" -gt "$longestWait" ] && longestWait=$waited
-  settle=$(((longestWait + 1) / 2 * 3 + 2))
-  sleep "$settle"
-  shot=$(grep '^Screenshot saved: ' "$out" | tail -n 1 | sed 's/^Screenshot saved: //')
-  [ -f "$shot" ] || fail "announced screenshot $shot is not there"
-}
 
 # Holds F5 until a line matching $1 appears.
 reload() {
