@@ -12,7 +12,7 @@ build="${VANTORRICK_BUILD_DIR:-$here/build}"
 export LIBGL_ALWAYS_SOFTWARE=1
 
 views=(final hdr bright blur shadow probe)
-steps=$((6 + ${#views[@]}))
+steps=$((7 + ${#views[@]}))
 stepsDone=0
 minutes() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
 # The time left is guessed from the steps so far, as if every step took as long.
@@ -48,6 +48,12 @@ step_done
 convert "$frames/overlay/tour-11-overlay.png" -crop 800x600+0+0 +repage -quality 90 \
   "$here/docs/overlay-11.jpg"
 echo "refreshed $here/docs/overlay-11.jpg"
+step_done
+# The settings panel (F3), open over the frame: the frame's right part at full size.
+./vantorrick-capture --panel --out "$frames/panel" 11
+convert "$frames/panel/tour-11-panel.png" -crop 560x960+720+0 +repage -quality 90 \
+  "$here/docs/panel-11.jpg"
+echo "refreshed $here/docs/panel-11.jpg"
 step_done
 for view in "${views[@]}"; do
   ./vantorrick-capture --view "$view" --out "$frames/$view" 11
