@@ -94,7 +94,7 @@ TEST(CameraTour, NeverEntersAPieceOfFurniture) {
                 << ", " << piece.hi.y << ", " << piece.hi.z << ")";
         }
     }
-    EXPECT_GT(furniture, 300u);  // every book, leaf and board counts
+    EXPECT_GT(furniture, 200u);  // every row of books, leaf and board counts
 }
 
 TEST(CameraTour, NearPlaneNeverReachesGeometry) {

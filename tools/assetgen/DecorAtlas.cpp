@@ -1,11 +1,13 @@
 // The decor atlas's pictures: oil paintings of our own (hills, a valley, a meadow, a coast, a
-// sunset over the sea, a colour field, circles), book spines, page edges, a clock face and curtain
-// cloth. Every painter works in picture coordinates (s to the right, t up, both 0..1) and returns
-// the colour, the specular strength and a height for the normal map (brush strokes, canvas weave).
+// sunset over the sea, a colour field, circles), book spines on shelf rows, a clock face and
+// curtain cloth. Every painter works in picture coordinates (s to the right, t up, both 0..1) and
+// returns the colour, the specular strength and a height for the normal map (brush strokes, canvas
+// weave).
 #include "DecorAtlas.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -175,11 +177,6 @@ Paint clockFace(float s, float t) {
     return {color, 0.35f, height};
 }
 
-Paint pageEdges(float s, float t) {
-    const float lines = 0.5f + 0.5f * std::sin(t * 400.0f + 3.0f * noise(s * 4.0f, t, 1701u));
-    return {glm::vec3(0.9f, 0.86f, 0.74f) * (0.9f + 0.1f * lines), 0.08f, lines * 0.3f};
-}
-
 Paint curtainCloth(float s, float t) {
     const float weave = 0.5f + 0.5f * std::sin(s * 220.0f) * std::sin(t * 440.0f);
     const float stripe = smoothstep(0.3f, 0.32f, std::fabs(std::fmod(s * 4.0f, 1.0f) - 0.5f));
@@ -219,6 +216,43 @@ Paint bookSpine(int index, float s, float t) {
     return {color, specular, height};
 }
 
+// One book on a painted shelf row: where it starts along the row and its size, in metres.
+struct ShelfBook {
+    float start, width, height;
+    int index;
+};
+
+// Books of varied widths and heights from one end of the row to the other, with a few gaps.
+std::vector<ShelfBook> shelfBooks(int row) {
+    const uint32_t seed = 1901u + static_cast<uint32_t>(row);
+    std::vector<ShelfBook> books;
+    float x = 0.0f;
+    for (int i = 0;; ++i) {
+        const float width = 0.025f + 0.03f * hashUnit(i, 0, seed);
+        if (x + width > kBookRowLength) break;
+        if (hashUnit(i, 1, seed) < 0.08f) {  // a gap on the shelf
+            x += 0.08f;
+            continue;
+        }
+        const float height = 0.19f + 0.11f * hashUnit(i, 2, seed);
+        books.push_back({x, width, std::min(height, kBookRowHeight), 64 * row + i});
+        x += width + 0.002f;
+    }
+    return books;
+}
+
+// The row at (s, t) of the strip: a spine where a book stands, the bookcase's shadowed back
+// elsewhere.
+Paint shelfRow(const std::vector<ShelfBook>& books, float s, float t) {
+    const float x = s * kBookRowLength, y = t * kBookRowHeight;
+    for (const ShelfBook& b : books) {
+        if (x >= b.start && x < b.start + b.width && y < b.height) {
+            return bookSpine(b.index, (x - b.start) / b.width, y / b.height);
+        }
+    }
+    return {glm::vec3(0.05f, 0.035f, 0.025f), 0.02f, 0.0f};
+}
+
 void paintRegion(MaterialImages& m, const AtlasRegion& r, Paint (*painter)(float, float)) {
     const int w = r.x1 - r.x0, h = r.y1 - r.y0;
     for (int y = r.y0; y < r.y1; ++y) {
@@ -234,11 +268,10 @@ void paintRegion(MaterialImages& m, const AtlasRegion& r, Paint (*painter)(float
 
 }  // namespace
 
-AtlasRegion spineRegion(int index) {
-    const int row = (index / kSpinesPerRow) % 2, column = index % kSpinesPerRow;
-    const int rowHeight = (kSpines.y1 - kSpines.y0) / 2;
-    return {kSpines.x0 + column * kSpineWidth, kSpines.y0 + row * rowHeight,
-            kSpines.x0 + (column + 1) * kSpineWidth, kSpines.y0 + (row + 1) * rowHeight};
+AtlasRegion bookRowRegion(int row) {
+    const int height = (kBookRows.y1 - kBookRows.y0) / kBookRowCount;
+    const int y0 = kBookRows.y0 + (row % kBookRowCount) * height;
+    return {kBookRows.x0, y0, kBookRows.x1, y0 + height};
 }
 
 UvFrame regionFrame(const glm::vec3& bottomLeft, const glm::vec3& right, const glm::vec3& up,
@@ -269,15 +302,15 @@ MaterialImages decorAtlas() {
     paintRegion(m, kMeadowPainting, meadowPainting);
     paintRegion(m, kCoastPainting, coastPainting);
     paintRegion(m, kClockFace, clockFace);
-    paintRegion(m, kPageEdges, pageEdges);
     paintRegion(m, kCurtainCloth, curtainCloth);
-    for (int i = 0; i < 2 * kSpinesPerRow; ++i) {
-        const AtlasRegion r = spineRegion(i);
+    for (int row = 0; row < kBookRowCount; ++row) {
+        const AtlasRegion r = bookRowRegion(row);
+        const std::vector<ShelfBook> books = shelfBooks(row);
         const int w = r.x1 - r.x0, h = r.y1 - r.y0;
         for (int y = r.y0; y < r.y1; ++y) {
             for (int x = r.x0; x < r.x1; ++x) {
                 const Paint p =
-                    bookSpine(i, 1.0f - (x - r.x0 + 0.5f) / w, 1.0f - (y - r.y0 + 0.5f) / h);
+                    shelfRow(books, 1.0f - (x - r.x0 + 0.5f) / w, 1.0f - (y - r.y0 + 0.5f) / h);
                 setColor(m.diffuse, x, y, p.color);
                 texel(m.specular, x, y, 0) = p.specular;
                 texel(m.height, x, y, 0) = p.height;

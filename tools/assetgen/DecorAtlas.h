@@ -22,13 +22,15 @@ inline constexpr AtlasRegion kCirclesPainting{768, 192, 960, 384};
 inline constexpr AtlasRegion kMeadowPainting{384, 256, 640, 448};
 inline constexpr AtlasRegion kCoastPainting{768, 384, 1024, 512};
 inline constexpr AtlasRegion kClockFace{640, 256, 768, 384};
-inline constexpr AtlasRegion kPageEdges{640, 384, 704, 448};
 inline constexpr AtlasRegion kCurtainCloth{704, 384, 768, 512};
-// Book spines: two rows of kSpinesPerRow spines, each kSpineWidth pixels wide.
-inline constexpr AtlasRegion kSpines{0, 288, 384, 512};
-inline constexpr int kSpineWidth = 16, kSpinesPerRow = 24;
+// Rows of books standing on a shelf, painted as one picture each: kBookRowCount strips stacked
+// in kBookRows, each showing kBookRowLength metres of shelf, kBookRowHeight metres high, with the
+// dark back of the bookcase above the shorter books and in the gaps.
+inline constexpr AtlasRegion kBookRows{0, 288, 384, 512};
+inline constexpr int kBookRowCount = 2;
+inline constexpr float kBookRowLength = 1.6f, kBookRowHeight = 0.3f;
 
-AtlasRegion spineRegion(int index);
+AtlasRegion bookRowRegion(int row);
 
 // A texture frame that lays `region` over the rectangle seen from the room with its lower left
 // corner at bottomLeft, spanning size along `right` and world up-ish `up` (normal = right x up).

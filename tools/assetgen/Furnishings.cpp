@@ -72,40 +72,15 @@ SweepPath wallRect(const Wall& w, float a0, float a1, float b0, float b1) {
     return path;
 }
 
-// The spine and the page edges on top; the sides hide against the neighbours.
-void addBook(MeshPart& part, const Wall& w, float aLeft, float b0, float out0, glm::vec3 size,
-             int index) {
-    const glm::vec3 right = wallRight(w), front = w.inward;
-    const glm::vec3 corner = at(w, aLeft, b0, out0);  // left, bottom, back
-    const AtlasRegion spine = spineRegion(index);
-    addFace(part, corner + front * size.z, right, kUp, {size.x, size.y}, spine);
-    addFace(part, corner + kUp * size.y + front * size.z, right, -front, {size.x, size.z},
-            kPageEdges);
-}
-
-// Books standing on a shelf from a0 to a1 (any order), a few gaps and bookends of space.
-void addBookRow(MeshPart& part, const Wall& w, float a0, float a1, float b0, float maxHeight,
-                float out0, uint32_t seed) {
-    const float step = glm::dot(wallRight(w), w.along) > 0.0f ? 1.0f : -1.0f;
-    float a = leftEnd(w, a0, a1);
-    const float end = leftEnd(w, a1, a0);
-    for (int i = 0;; ++i) {
-        const float width = 0.025f + 0.03f * hashUnit(i, 0, seed);
-        if ((end - a) * step < width + 0.01f) break;
-        if (hashUnit(i, 1, seed) < 0.08f) {  // a gap on the shelf
-            a += step * 0.08f;
-            continue;
-        }
-        const float height = std::min(maxHeight, 0.19f + 0.11f * hashUnit(i, 2, seed));
-        const float depth = 0.15f + 0.08f * hashUnit(i, 3, seed);
-        addBook(part, w, a, b0, out0, {width, height, depth},
-                static_cast<int>(hash3(i, 4, seed) % (2 * kSpinesPerRow)));
-        a += step * (width + 0.002f);
-    }
+// A shelf's row of books as one face with the books painted on it: hundreds of separate small
+// boxes cost the shadow and capture passes far more triangles than the row shows from the room.
+void addBookRow(MeshPart& part, const Wall& w, float a0, float a1, float b0, float out, int row) {
+    addFace(part, at(w, leftEnd(w, a0, a1), b0, out), wallRight(w), kUp,
+            {std::fabs(a1 - a0), kBookRowHeight}, bookRowRegion(row));
 }
 
 void addBookcase(const Parts& p, WallId id, float a0, float a1, float height, float depth,
-                 int shelves, uint32_t seed) {
+                 int shelves, int firstRow) {
     const Wall& w = kWalls[id];
     const unsigned noBack = kAllFaces & ~faceAgainst(w);
     const glm::vec3 along = w.along;
@@ -123,8 +98,8 @@ void addBookcase(const Parts& p, WallId id, float a0, float a1, float height, fl
         const float b = kPlinth + s * gap;
         wallBox(*p.oak, w, a0 + kBoard, a1 - kBoard, b, b + kBoard, 0.008f, depth - 0.005f,
                 kFaceMinY | kFaceMaxY | faceFront(w), along, kOakTile);
-        addBookRow(*p.decor, w, a0 + kBoard + 0.01f, a1 - kBoard - 0.01f, b + kBoard,
-                   gap - kBoard - 0.03f, 0.03f, seed + s);
+        addBookRow(*p.decor, w, a0 + kBoard + 0.01f, a1 - kBoard - 0.01f, b + kBoard, depth - 0.12f,
+                   firstRow + s);
     }
 }
 
@@ -405,8 +380,8 @@ std::vector<Material> addFurnishings(ModelData& model, const std::string& folder
     for (const Opening& o : kOpenings) {
         if (!o.door) addWindowDressing(p, o, seed += 2u);
     }
-    addBookcase(p, kWallMinZ, -3.45f, -1.85f, 2.2f, 0.34f, 5, 2101u);
-    addBookcase(p, kWallMaxX, 4.6f, 6.3f, 2.2f, 0.34f, 5, 2201u);
+    addBookcase(p, kWallMinZ, -3.45f, -1.85f, 2.2f, 0.34f, 5, 0);
+    addBookcase(p, kWallMaxX, 4.6f, 6.3f, 2.2f, 0.34f, 5, 1);
     addSideboard(p, kWallMinX, -3.4f, -1.6f, 0.82f, 0.45f, 3);
     addSideboard(p, kWallMaxX, -2.1f, -0.3f, 0.82f, 0.45f, 3);
     addSideboard(p, kWallMinZ, 1.6f, 2.7f, 0.78f, 0.4f, 2);
