@@ -1,4 +1,5 @@
-// Mesh upload and draw: buffer sizes, the attribute layout, texture units and sampler values.
+// Mesh upload and draw: every attribute reaches the shader, every index is drawn, texture units
+// and sampler values.
 #include "GfxTestSupport.h"
 #include "GlTestEnvironment.h"
 #include "Mesh.h"
@@ -39,63 +40,66 @@ GLint samplerValue(const Shader& shader, const char* name) {
     return value;
 }
 
+// Shows one attribute as a colour: 0 the position's z plus one (the triangle lies at z 0), 1 the
+// normal, 2 the texture coordinates, 3 the tangent, 4 the bitangent.
+const char* kAttributeVertex = R"(#version 330 core
+layout (location = 0) in vec3 aPos;
+layout (location = 1) in vec3 aNormal;
+layout (location = 2) in vec2 aTexCoords;
+layout (location = 3) in vec3 aTangent;
+layout (location = 4) in vec3 aBitangent;
+uniform int shown;
+out vec3 colour;
+void main() {
+    vec3 choices[5] = vec3[5](vec3(0.0, 0.0, aPos.z + 1.0), aNormal, vec3(aTexCoords, 0.0),
+                              aTangent, aBitangent);
+    colour = choices[shown];
+    gl_Position = vec4(aPos, 1.0);
+}
+)";
+const char* kAttributeFragment = R"(#version 330 core
+in vec3 colour;
+out vec4 FragColor;
+void main() { FragColor = vec4(colour, 1.0); }
+)";
+
 }  // namespace
 
-TEST(Mesh, VertexBufferHolds56BytesPerVertexAndIndexBufferFourPerIndex) {
+// Every attribute of a vertex record reaches the vertex stage at its location: a triangle over
+// the whole target whose three vertices carry the same values shows each one as a colour.
+TEST(Mesh, EveryAttributeOfTheVertexArrivesInTheShader) {
     ASSERT_NE(testWindow(), nullptr);
-    const Mesh mesh = makeMesh(verticesOf(5), {0, 1, 2, 2, 3, 4}, {});
-
+    const Shader shader = buildStandIn(kAttributeVertex, kAttributeFragment);
+    const SmallTarget target = makeSmallTarget(4, 4, GL_RGBA32F);
+    std::vector<Vertex> vertices(
+        3, Vertex{{}, {0.1f, 0.2f, 0.3f}, {0.4f, 0.5f}, {0.6f, 0.7f, 0.8f}, {0.9f, 0.25f, 0.75f}});
+    vertices[0].position = {-1.0f, -1.0f, 0.0f};
+    vertices[1].position = {3.0f, -1.0f, 0.0f};
+    vertices[2].position = {-1.0f, 3.0f, 0.0f};
+    const Mesh mesh = makeMesh(vertices, {0, 1, 2}, {});
     EXPECT_EQ(stateInt(GL_VERTEX_ARRAY_BINDING), 0);
-    EXPECT_EQ(stateInt(GL_ARRAY_BUFFER_BINDING), static_cast<GLint>(mesh.vbo));
-
-    GLint vertexBytes = 0;
-    glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &vertexBytes);
-    EXPECT_EQ(vertexBytes, 5 * 56);
-
-    glBindVertexArray(mesh.vao);
-    EXPECT_EQ(stateInt(GL_ELEMENT_ARRAY_BUFFER_BINDING), static_cast<GLint>(mesh.ebo));
-    GLint indexBytes = 0;
-    glGetBufferParameteriv(GL_ELEMENT_ARRAY_BUFFER, GL_BUFFER_SIZE, &indexBytes);
-    EXPECT_EQ(indexBytes, 6 * 4);
-
-    std::vector<float> stored(5 * 14);
-    glGetBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, stored.data());
-    EXPECT_FLOAT_EQ(stored[14 * 3 + 0], 3.0f);        // position.x of vertex 3
-    EXPECT_FLOAT_EQ(stored[14 * 3 + 6], 0.3f);        // texCoords.x of vertex 3
-    EXPECT_FLOAT_EQ(stored[14 * 4 + 12], 1.0f);       // bitangent.y of vertex 4
-    glBindVertexArray(0);
-}
-
-TEST(Mesh, AttributesZeroToFourFollowTheVertexRecord) {
-    const Mesh mesh = makeMesh(verticesOf(3), {0, 1, 2}, {});
     struct Case {
-        GLuint location;
-        GLint components;
-        GLintptr offset;
+        const char* name;
+        glm::vec3 shown;
     };
-    const Case cases[] = {{0, 3, 0}, {1, 3, 12}, {2, 2, 24}, {3, 3, 32}, {4, 3, 44}};
-
-    glBindVertexArray(mesh.vao);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.location);
-        GLint enabled = 0, size = 0, type = 0, stride = 0, normalized = 1, buffer = 0;
-        glGetVertexAttribiv(c.location, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
-        glGetVertexAttribiv(c.location, GL_VERTEX_ATTRIB_ARRAY_SIZE, &size);
-        glGetVertexAttribiv(c.location, GL_VERTEX_ATTRIB_ARRAY_TYPE, &type);
-        glGetVertexAttribiv(c.location, GL_VERTEX_ATTRIB_ARRAY_STRIDE, &stride);
-        glGetVertexAttribiv(c.location, GL_VERTEX_ATTRIB_ARRAY_NORMALIZED, &normalized);
-        glGetVertexAttribiv(c.location, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &buffer);
-        void* pointer = nullptr;
-        glGetVertexAttribPointerv(c.location, GL_VERTEX_ATTRIB_ARRAY_POINTER, &pointer);
-        EXPECT_EQ(enabled, GL_TRUE);
-        EXPECT_EQ(size, c.components);
-        EXPECT_EQ(type, GL_FLOAT);
-        EXPECT_EQ(stride, 56);
-        EXPECT_EQ(normalized, GL_FALSE);
-        EXPECT_EQ(buffer, static_cast<GLint>(mesh.vbo));
-        EXPECT_EQ(reinterpret_cast<GLintptr>(pointer), c.offset);
+    const Case cases[] = {{"position", {0.0f, 0.0f, 1.0f}},
+                          {"normal", {0.1f, 0.2f, 0.3f}},
+                          {"texture coordinates", {0.4f, 0.5f, 0.0f}},
+                          {"tangent", {0.6f, 0.7f, 0.8f}},
+                          {"bitangent", {0.9f, 0.25f, 0.75f}}};
+    activate(shader);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(cases[i].name);
+        bindAndClear(target, glm::vec4(0.0f));
+        glUniform1i(glGetUniformLocation(shader.id, "shown"), i);
+        draw(mesh, shader);
+        for (const glm::vec3& texel : readAttachment(target, 0)) {
+            EXPECT_NEAR(texel.r, cases[i].shown.r, 1e-5f);
+            EXPECT_NEAR(texel.g, cases[i].shown.g, 1e-5f);
+            EXPECT_NEAR(texel.b, cases[i].shown.b, 1e-5f);
+        }
     }
-    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 TEST(Mesh, DrawIssuesEveryIndexAsTrianglesAndUnbindsTheVertexArray) {
@@ -139,10 +143,20 @@ TEST(Mesh, DrawBindsTextureIFromUnitThreeAndPointsItsSamplerThere) {
     };
     const GLint m = static_cast<GLint>(marker);
     const Case cases[] = {
-        {"diffuse and specular", {diffuse, specular}, 3, 4, static_cast<GLint>(diffuse.id),
-         static_cast<GLint>(specular.id), GL_TEXTURE4},
-        {"two diffuse", {diffuse, secondDiffuse}, 4, 10, static_cast<GLint>(diffuse.id),
-         static_cast<GLint>(secondDiffuse.id), GL_TEXTURE4},
+        {"diffuse and specular",
+         {diffuse, specular},
+         3,
+         4,
+         static_cast<GLint>(diffuse.id),
+         static_cast<GLint>(specular.id),
+         GL_TEXTURE4},
+        {"two diffuse",
+         {diffuse, secondDiffuse},
+         4,
+         10,
+         static_cast<GLint>(diffuse.id),
+         static_cast<GLint>(secondDiffuse.id),
+         GL_TEXTURE4},
         {"one specular", {specular}, 9, 3, static_cast<GLint>(specular.id), m, GL_TEXTURE3},
         {"none", {}, 9, 10, m, m, GL_TEXTURE7},
     };

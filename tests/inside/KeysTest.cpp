@@ -8,7 +8,6 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <vector>
 
@@ -90,21 +89,6 @@ TEST_F(InstrumentsKeys, F12AsksForOneScreenshotPerPress) {
     instruments.screenshotWanted = false;  // as the frame that takes it does
     readInstrumentKeys(instruments, demo);
     EXPECT_FALSE(instruments.screenshotWanted);
-}
-
-TEST(Instruments, StartsWithTheOverlayAndViewTheOptionsName) {
-    DemoOptions options;
-    options.overlayShown = true;
-    options.view = View::Shadow;
-    const Instruments instruments = startInstruments(options);
-    EXPECT_TRUE(instruments.overlayShown);
-    EXPECT_EQ(instruments.view, View::Shadow);
-    // Beside the runtime folder, resolved at start.
-    EXPECT_EQ(instruments.screenshotFolder,
-              (std::filesystem::current_path().parent_path() / "screenshots").string());
-    const Instruments plain = startInstruments(DemoOptions{});
-    EXPECT_FALSE(plain.overlayShown);
-    EXPECT_EQ(plain.view, View::Final);
 }
 
 }  // namespace

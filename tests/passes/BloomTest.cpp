@@ -1,7 +1,7 @@
 // Bloom: the ten blur steps alternate and chain through the ping-pong targets, the composite reads
-// the texture the last step wrote, the quad is made once, the real composite maps black to black
-// and keeps HDR values in display range, and one bright texel through the real blur and composite
-// glows centred on itself, smooth and of the tuned width.
+// the texture the last step wrote, the quad covers the target once, the real composite maps black
+// to black and keeps HDR values in display range, and one bright texel through the real blur and
+// composite glows centred on itself, smooth and of the tuned width.
 #include "Bloom.h"
 #include "PassFixtures.h"
 #include "RenderTargets.h"
@@ -118,27 +118,36 @@ TEST(Bloom, CompositeReadsTheSceneAndTheTextureTheLastStepWrote) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-TEST(Bloom, RenderQuadMakesItsBuffersOnceAndUploadsTheStrip) {
+// Counts each fragment in blue by adding blends, and writes its texture coordinates.
+const char* kCoverage = R"(#version 330 core
+in vec2 texCoords;
+out vec4 FragColor;
+void main() { FragColor = vec4(texCoords, 1.0, 1.0); }
+)";
+
+// The quad covers every pixel of the target exactly once, its texture coordinates run from 0 to 1
+// across it, and it is made once for the run.
+TEST(Bloom, RenderQuadCoversEveryPixelOnceWithTextureCoordinatesAcrossIt) {
+    const Shader coverage = buildStandIn(kQuadVertex, kCoverage);
+    const SmallTarget target = makeSmallTarget(8, 6, GL_RGBA32F);
+    bindAndClear(target, glm::vec4(0.0f));
+    activate(coverage);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
     renderQuad();
     const GLuint vao = quadVao;
-    const GLuint vbo = quadVbo;
-    EXPECT_NE(vao, 0u);
-    EXPECT_TRUE(glIsBuffer(vbo));
+    glDisable(GL_BLEND);
+    for (int y = 0; y < target.height; ++y)
+        for (int x = 0; x < target.width; ++x) {
+            const glm::vec4 texel = readTexel(target.fbo, 0, x, y);
+            EXPECT_EQ(texel.b, 1.0f) << x << ", " << y;
+            EXPECT_NEAR(texel.r, (x + 0.5f) / target.width, 1e-5f) << x << ", " << y;
+            EXPECT_NEAR(texel.g, (y + 0.5f) / target.height, 1e-5f) << x << ", " << y;
+        }
     renderQuad();
     EXPECT_EQ(quadVao, vao);
-    EXPECT_EQ(quadVbo, vbo);
-
-    float uploaded[20] = {};
-    GLint size = 0;
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
-    glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &size);
-    glGetBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(uploaded), uploaded);
-    EXPECT_EQ(size, 80);
-    const float expected[20] = {-1, 1, 0, 0, 1, -1, -1, 0, 0, 0, 1, 1, 0, 1, 1, 1, -1, 0, 1, 0};
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(uploaded[i], expected[i]) << i;
-    GLint bound = -1;
-    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &bound);
-    EXPECT_EQ(bound, 0);
+    EXPECT_EQ(stateInt(GL_VERTEX_ARRAY_BINDING), 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 struct ToneCase {

@@ -1,4 +1,4 @@
-// The point-light shadow pass: the face table, the clear, which layer a caster lands in, what
+// The point-light shadow pass: what each face sees, the clear, which layer a caster lands in, what
 // depth it stores, and face culling around the two-sided casters.
 #include "PassFixtures.h"
 #include "RenderTargets.h"
@@ -48,25 +48,45 @@ Model quadOnPlusX(const glm::vec3& lightPos, bool facingLight) {
                        : quadModel(centre, u, v, 1.0f, false);
 }
 
-TEST(ShadowPass, FaceMatricesLookAlongTheFaceTableWithItsUpVectors) {
-    PointLightTargets targets;
-    targets.lightPos = glm::vec3(0.5f, -1.0f, 2.0f);
-    const ShadowMatrices matrices = shadowTransforms(targets);
-    const glm::vec3 directions[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
-                                     {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
-    const glm::vec3 ups[6] = {{0, -1, 0}, {0, -1, 0}, {0, 0, 1},
-                              {0, 0, -1}, {0, -1, 0}, {0, -1, 0}};
-    for (int i = 0; i < 6; ++i) {
-        SCOPED_TRACE(i);
-        const glm::vec4 ahead =
-            matrices[i] * glm::vec4(targets.lightPos + 2.0f * directions[i], 1.0f);
-        EXPECT_NEAR(ahead.x / ahead.w, 0.0f, 1e-5f);
-        EXPECT_NEAR(ahead.y / ahead.w, 0.0f, 1e-5f);
-        EXPECT_GT(ahead.w, 0.0f);
-        const glm::vec4 above =
-            matrices[i] * glm::vec4(targets.lightPos + 2.0f * directions[i] + ups[i], 1.0f);
-        EXPECT_NEAR(above.y / above.w, 0.5f, 1e-5f);  // 90-degree field: one unit up at two ahead
-        EXPECT_NEAR(above.x / above.w, 0.0f, 1e-5f);
+// Each face holds what the light sees in its direction, laid out as a cube-map lookup reads it:
+// a square covering one quadrant of the face one unit ahead (so at 1 / farPlane, the depth being
+// the distance along the face's axis), and nothing on the other faces.
+TEST(ShadowPass, EachFaceHoldsTheCasterInItsDirectionWhereALookupFindsIt) {
+    const glm::vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    const float texel = 2.0f / kFaceSize;
+    for (int face = 0; face < 6; ++face) {
+        SCOPED_TRACE(face);
+        ShadowFixture fixture;
+        const glm::vec3 ahead = cubeFaceDirection(face, 0.0f, 0.0f);
+        const glm::vec3 a = axes[(face / 2 + 1) % 3];
+        const glm::vec3 b = axes[(face / 2 + 2) % 3];
+        const Model square =
+            quadModel(fixture.targets.lightPos + ahead + 0.25f * a + 0.25f * b, a, b, 0.5f);
+        renderShadowCubemap(fixture.targets, fixture.shader, {}, {&square});
+
+        int hits = 0;
+        const std::vector<float> depths = fixture.face(face);
+        for (int y = 0; y < kFaceSize; ++y)
+            for (int x = 0; x < kFaceSize; ++x) {
+                const glm::vec3 d =
+                    cubeFaceDirection(face, (x + 0.5f) * texel - 1.0f, (y + 0.5f) * texel - 1.0f);
+                const float along = glm::dot(d - ahead, a), across = glm::dot(d - ahead, b);
+                const float inside =
+                    std::min(std::min(along, 0.5f - along), std::min(across, 0.5f - across));
+                const float depth = depths[static_cast<size_t>(y * kFaceSize + x)];
+                if (inside > texel) {
+                    ++hits;
+                    EXPECT_NEAR(depth, 1.0f / fixture.targets.farPlane, 1e-5f) << x << ", " << y;
+                } else if (inside < -texel) {
+                    EXPECT_EQ(depth, 1.0f) << x << ", " << y;
+                }
+            }
+        EXPECT_GT(hits, 25);
+        for (int other = 0; other < 6; ++other) {
+            if (other == face) continue;
+            EXPECT_EQ(fixture.minDepth(other), 1.0f) << "face " << other;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 }
 
