@@ -24,7 +24,6 @@ View stepView(View view, bool back);
 // window, seen from inside the cube: the middle row is -X, -Z, +X, +Z from left to right, +Y sits
 // above -Z and -Y below it; the two spare corners of each side stay black.
 struct CrossCell {
-    int face;    // 0..5: +X, -X, +Y, -Y, +Z, -Z, in GL's cube-face order
     int column;  // 0..3 from the left
     int row;     // 0..2 from the top
     const char* label;

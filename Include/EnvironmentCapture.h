@@ -38,7 +38,3 @@ void captureEnvironment(const EnvironmentProbe& probe, const glm::vec3& centre,
                         PointLightTargets targets, const Shader& skyboxShader, Skybox skybox);
 // flip is the value of useReflection: the world up is (0, -1, 0) when it is true.
 void updateFaceView(FaceCamera& faceCamera, bool flip);
-void renderCaptureFace(const Shader& litShader, const ModelList& sceneObjects,
-                       const PointLightTargets& targets, const glm::mat4& view,
-                       const glm::mat4& projection, const Shader& skyboxShader,
-                       const Skybox& skybox, const glm::vec3& eye);

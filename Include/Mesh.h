@@ -37,7 +37,6 @@ struct Mesh {
 // Takes the lists over and uploads them at once.
 Mesh makeMesh(std::vector<Vertex> vertices, std::vector<GLuint> indices,
               std::vector<Texture> textures);
-void uploadBuffers(Mesh& mesh);
 
 // Texture i goes to unit 3 + i; the caller has made shader current and set its other uniforms.
 void draw(const Mesh& mesh, const Shader& shader);

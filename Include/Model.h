@@ -28,10 +28,7 @@ struct Model {
 // Constructs an empty Model with an all-zero matrix and imports path into it.
 Model loadModel(const std::string& path);
 
-void importFile(Model& model, const std::string& path);
 void convertNode(Model& model, const aiNode* node, const aiScene* scene);
 Mesh convertMesh(Model& model, const aiMesh* mesh, const aiScene* scene);
-std::vector<Texture> collectMaterialTextures(Model& model, const aiMaterial* material,
-                                             aiTextureType type, const std::string& typeName);
 
 void draw(const Model& model, const Shader& shader);

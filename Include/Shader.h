@@ -15,11 +15,6 @@ struct Shader {
 Shader buildShader(const std::string& vertexPath, const std::string& fragmentPath,
                    const std::string& geometryPath = "");
 
-// stageLabel is "Vertex", "Fragment" or "Geometry"; the stage is attached to shader.id.
-GLuint compileStage(const Shader& shader, const std::string& path, const std::string& stageLabel);
-// messageLabel is "VERTEX", "FRAGMENT", "GEOMETRY" or "PROGRAM".
-void checkBuildStatus(GLuint object, const std::string& messageLabel);
-
 // A program from two GLSL texts held in the code, for small built-in helper programs and test
 // stand-ins: built as buildShader builds, without files and without console text. The blocks
 // buildShader would print are appended to problems instead, which a good program leaves untouched.

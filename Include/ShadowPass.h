@@ -6,12 +6,5 @@
 #include "RenderTargets.h"
 #include "Shader.h"
 
-#include <array>
-
-using ShadowMatrices = std::array<glm::mat4, 6>;
-
-ShadowMatrices shadowTransforms(const PointLightTargets& targets);
-void beginShadowPass(const PointLightTargets& targets, const Shader& shader,
-                     const ShadowMatrices& faceMatrices);
 void renderShadowCubemap(PointLightTargets targets, const Shader& shader,
                          const ModelList& shadowCasters, const ModelList& twoSidedShadowCasters);

@@ -28,18 +28,6 @@ constexpr AttributeLayout kAttributes[] = {
     {3, offsetof(Vertex, bitangent)},
 };
 
-}  // namespace
-
-Mesh makeMesh(std::vector<Vertex> vertices, std::vector<GLuint> indices,
-              std::vector<Texture> textures) {
-    Mesh mesh;
-    mesh.vertices = std::move(vertices);
-    mesh.indices = std::move(indices);
-    mesh.textures = std::move(textures);
-    uploadBuffers(mesh);
-    return mesh;
-}
-
 void uploadBuffers(Mesh& mesh) {
     glGenVertexArrays(1, &mesh.vao);
     glGenBuffers(1, &mesh.vbo);
@@ -61,6 +49,18 @@ void uploadBuffers(Mesh& mesh) {
                               reinterpret_cast<const void*>(kAttributes[location].offset));
     }
     glBindVertexArray(0);
+}
+
+}  // namespace
+
+Mesh makeMesh(std::vector<Vertex> vertices, std::vector<GLuint> indices,
+              std::vector<Texture> textures) {
+    Mesh mesh;
+    mesh.vertices = std::move(vertices);
+    mesh.indices = std::move(indices);
+    mesh.textures = std::move(textures);
+    uploadBuffers(mesh);
+    return mesh;
 }
 
 void draw(const Mesh& mesh, const Shader& shader) {

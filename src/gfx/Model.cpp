@@ -84,12 +84,32 @@ void closeFile(aiFileIO*, aiFile* file) {
     delete file;
 }
 
-}  // namespace
+std::vector<Texture> collectMaterialTextures(Model& model, const aiMaterial* material,
+                                             aiTextureType type, const std::string& typeName) {
+    std::vector<Texture> result;
+    const unsigned int count = aiGetMaterialTextureCount(material, type);
+    for (unsigned int i = 0; i < count; ++i) {
+        aiString path;
+        if (aiGetMaterialTexture(material, type, i, &path) != AI_SUCCESS) continue;
 
-Model loadModel(const std::string& path) {
-    Model model;
-    importFile(model, path);
-    return model;
+        bool cached = false;
+        for (const Texture& loaded : model.loadedTextures) {
+            if (std::strcmp(loaded.path.C_Str(), path.C_Str()) == 0) {
+                result.push_back(loaded);
+                cached = true;
+                break;
+            }
+        }
+        if (cached) continue;
+
+        Texture texture;
+        texture.id = loadTexture2D(path.C_Str(), model.directory);
+        texture.type = typeName;
+        texture.path = path;
+        result.push_back(texture);
+        model.loadedTextures.push_back(texture);
+    }
+    return result;
 }
 
 void importFile(Model& model, const std::string& path) {
@@ -107,6 +127,14 @@ void importFile(Model& model, const std::string& path) {
     model.directory = slash == std::string::npos ? path : path.substr(0, slash);
     convertNode(model, scene->mRootNode, scene);
     aiReleaseImport(scene);
+}
+
+}  // namespace
+
+Model loadModel(const std::string& path) {
+    Model model;
+    importFile(model, path);
+    return model;
 }
 
 void convertNode(Model& model, const aiNode* node, const aiScene* scene) {
@@ -171,34 +199,6 @@ Mesh convertMesh(Model& model, const aiMesh* mesh, const aiScene* scene) {
                collectMaterialTextures(model, material, aiTextureType_AMBIENT, "texture_height"));
     }
     return makeMesh(std::move(vertices), std::move(indices), std::move(textures));
-}
-
-std::vector<Texture> collectMaterialTextures(Model& model, const aiMaterial* material,
-                                             aiTextureType type, const std::string& typeName) {
-    std::vector<Texture> result;
-    const unsigned int count = aiGetMaterialTextureCount(material, type);
-    for (unsigned int i = 0; i < count; ++i) {
-        aiString path;
-        if (aiGetMaterialTexture(material, type, i, &path) != AI_SUCCESS) continue;
-
-        bool cached = false;
-        for (const Texture& loaded : model.loadedTextures) {
-            if (std::strcmp(loaded.path.C_Str(), path.C_Str()) == 0) {
-                result.push_back(loaded);
-                cached = true;
-                break;
-            }
-        }
-        if (cached) continue;
-
-        Texture texture;
-        texture.id = loadTexture2D(path.C_Str(), model.directory);
-        texture.type = typeName;
-        texture.path = path;
-        result.push_back(texture);
-        model.loadedTextures.push_back(texture);
-    }
-    return result;
 }
 
 void draw(const Model& model, const Shader& shader) {

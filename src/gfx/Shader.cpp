@@ -43,7 +43,9 @@ std::string readSource(const std::string& path) {
     return source;
 }
 
-void reportBuildStatus(GLuint object, const std::string& messageLabel, std::ostream& report) {
+// messageLabel is "VERTEX", "FRAGMENT", "GEOMETRY" or "PROGRAM"; a failed compile or link is
+// reported to report.
+void checkBuildStatus(GLuint object, const std::string& messageLabel, std::ostream& report) {
     GLint status = 0;
     GLchar infoLog[1024] = {};
     const char* closingRule = "\n -- --------------------------------------------------- -- ";
@@ -72,7 +74,7 @@ GLuint compileSource(GLuint program, const std::string& source, const std::strin
     const GLuint stage = glCreateShader(stageType(stageLabel));
     glShaderSource(stage, 1, &text, nullptr);
     glCompileShader(stage);
-    reportBuildStatus(stage, messageLabel(stageLabel), report);
+    checkBuildStatus(stage, messageLabel(stageLabel), report);
     glAttachShader(program, stage);
     return stage;
 }
@@ -81,9 +83,14 @@ GLuint compileSource(GLuint program, const std::string& source, const std::strin
 // driver frees them with the program.
 void linkProgram(GLuint program, std::initializer_list<GLuint> stages, std::ostream& report) {
     glLinkProgram(program);
-    reportBuildStatus(program, "PROGRAM", report);
+    checkBuildStatus(program, "PROGRAM", report);
     for (const GLuint stage : stages)
         if (stage != 0) glDeleteShader(stage);
+}
+
+// stageLabel is "Vertex", "Fragment" or "Geometry"; the stage is attached to shader.id.
+GLuint compileStage(const Shader& shader, const std::string& path, const std::string& stageLabel) {
+    return compileSource(shader.id, readSource(path), stageLabel, std::cout);
 }
 
 }  // namespace
@@ -98,14 +105,6 @@ Shader buildShader(const std::string& vertexPath, const std::string& fragmentPat
     if (!geometryPath.empty()) geometry = compileStage(shader, geometryPath, "Geometry");
     linkProgram(shader.id, {vertex, fragment, geometry}, std::cout);
     return shader;
-}
-
-GLuint compileStage(const Shader& shader, const std::string& path, const std::string& stageLabel) {
-    return compileSource(shader.id, readSource(path), stageLabel, std::cout);
-}
-
-void checkBuildStatus(GLuint object, const std::string& messageLabel) {
-    reportBuildStatus(object, messageLabel, std::cout);
 }
 
 GLuint buildProgramFromSources(const char* vertexSource, const char* fragmentSource,

@@ -36,6 +36,19 @@ constexpr FaceAngles kFaceAngles[6] = {
     {0.0f, 0.0f}, {0.0f, 180.0f}, {90.0f, -90.0f}, {-90.0f, -90.0f}, {0.0f, 90.0f}, {0.0f, -90.0f},
 };
 
+void renderCaptureFace(const Shader& litShader, const ModelList& sceneObjects,
+                       const PointLightTargets& targets, const glm::mat4& view,
+                       const glm::mat4& projection, const Shader& skyboxShader,
+                       const Skybox& skybox, const glm::vec3& eye) {
+    // "useNormalMapping" is left as the lit scene pass set it last.
+    applyLighting(litShader, view, projection, targets, eye, true);
+    drawModels(litShader, sceneObjects);
+
+    // The full view, translation included: the sky cube is so large that the few units between
+    // the capture centre and the origin do not show.
+    drawSky(skyboxShader, view, projection, true, skybox);
+}
+
 }  // namespace
 
 void createEnvironmentProbe(EnvironmentProbe& probe) {
@@ -106,17 +119,4 @@ void updateFaceView(FaceCamera& faceCamera, bool flip) {
     const glm::vec3 right = glm::normalize(glm::cross(front, worldUp));
     const glm::vec3 up = glm::normalize(glm::cross(right, front));
     faceCamera.view = glm::lookAt(faceCamera.position, faceCamera.position + front, up);
-}
-
-void renderCaptureFace(const Shader& litShader, const ModelList& sceneObjects,
-                       const PointLightTargets& targets, const glm::mat4& view,
-                       const glm::mat4& projection, const Shader& skyboxShader,
-                       const Skybox& skybox, const glm::vec3& eye) {
-    // "useNormalMapping" is left as the lit scene pass set it last.
-    applyLighting(litShader, view, projection, targets, eye, true);
-    drawModels(litShader, sceneObjects);
-
-    // The full view, translation included: the sky cube is so large that the few units between
-    // the capture centre and the origin do not show.
-    drawSky(skyboxShader, view, projection, true, skybox);
 }

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <array>
 #include <string>
 
 namespace {
@@ -23,7 +24,7 @@ constexpr CubeFace kCubeFaces[6] = {
     {{0.0f, 0.0f, 1.0f}, {0.0f, -1.0f, 0.0f}}, {{0.0f, 0.0f, -1.0f}, {0.0f, -1.0f, 0.0f}},
 };
 
-}  // namespace
+using ShadowMatrices = std::array<glm::mat4, 6>;
 
 ShadowMatrices shadowTransforms(const PointLightTargets& targets) {
     const glm::mat4 projection = glm::perspective(
@@ -52,6 +53,8 @@ void beginShadowPass(const PointLightTargets& targets, const Shader& shader,
     setUniformFloat(shader, "farPlane", targets.farPlane);
     setUniformVec3(shader, "lightPos", targets.lightPos);
 }
+
+}  // namespace
 
 void renderShadowCubemap(PointLightTargets targets, const Shader& shader,
                          const ModelList& shadowCasters, const ModelList& twoSidedShadowCasters) {

@@ -30,6 +30,10 @@ glm::vec3 faceDirection(int face, float s, float t) {
     return cubeFaceDirection(face, 2.0f * s - 1.0f, 2.0f * t - 1.0f);
 }
 
+namespace {
+
+// A GL_RGB8 cube map with faceSize texels per edge holding directionColor of each texel's
+// direction, created on unit 1 like the real sky.
 GLuint makeDirectionCubemap(int faceSize) {
     glActiveTexture(textureUnit(kSkyUnit));
     GLuint name = 0;
@@ -55,6 +59,8 @@ GLuint makeDirectionCubemap(int faceSize) {
     setCubemapSampling();
     return name;
 }
+
+}  // namespace
 
 
 void SkyAndFlatScene::SetUp() {

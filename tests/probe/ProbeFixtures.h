@@ -21,9 +21,6 @@ glm::vec3 srgbDecoded(const glm::vec3& encoded);
 glm::vec3 probeEncoded(const glm::vec3& light);
 // The cube-map direction of face i (0..5 for +X..-Z) at texture coordinates (s, t) in [0, 1].
 glm::vec3 faceDirection(int face, float s, float t);
-// A GL_RGB8 cube map with faceSize texels per edge holding directionColour of each texel's
-// direction, created on unit 1 like the real sky.
-GLuint makeDirectionCubemap(int faceSize);
 // The sky cube drawn with a 16-texel direction cube map as its sky.
 Skybox makeDirectionSky();
 

@@ -109,8 +109,8 @@ TEST_F(Views, ProbeFacesSitInTheCrossUprightWhetherTheCaptureTurnedThemOrNot) {
                         ASSERT_NEAR(actual[c], expected[c], kTolerance)
                             << cell.label << " at " << a << ", " << b << " component " << c;
                 }
-        EXPECT_EQ(at(pixels, {0, 0, 0, "corner"}, 0.0f, 0.0f), glm::vec3(0.0f));
-        EXPECT_EQ(at(pixels, {0, 3, 2, "corner"}, 0.0f, 0.0f), glm::vec3(0.0f));
+        EXPECT_EQ(at(pixels, {0, 0, "corner"}, 0.0f, 0.0f), glm::vec3(0.0f));
+        EXPECT_EQ(at(pixels, {3, 2, "corner"}, 0.0f, 0.0f), glm::vec3(0.0f));
     }
 }
 

@@ -46,18 +46,6 @@ void expectFrameInvariants() {
     EXPECT_EQ(stateInt(GL_VERTEX_ARRAY_BINDING), 0);
 }
 
-glm::ivec4 stateInt4(GLenum name) {
-    GLint values[4] = {};
-    glGetIntegerv(name, values);
-    return glm::ivec4(values[0], values[1], values[2], values[3]);
-}
-
-glm::vec4 stateFloat4(GLenum name) {
-    GLfloat values[4] = {};
-    glGetFloatv(name, values);
-    return glm::vec4(values[0], values[1], values[2], values[3]);
-}
-
 GLint textureInt(GLenum target, GLenum name) {
     GLint value = -1;
     glGetTexParameteriv(target, name, &value);

@@ -21,10 +21,8 @@ Shader buildQuiet(const std::string& stem);
 // own; a problem in building it fails the test.
 Shader buildStandIn(const char* vertexSource, const char* fragmentSource);
 
-// The current value (or first four values) of a glGet name.
+// The current value of a glGet name.
 GLint stateInt(GLenum name);
-glm::ivec4 stateInt4(GLenum name);   // e.g. GL_VIEWPORT
-glm::vec4 stateFloat4(GLenum name);  // e.g. GL_COLOR_CLEAR_VALUE
 
 // What every pass of the frame leaves for the next: no GL error, depth test and culling on, the
 // depth function at GL_LESS, no vertex array bound. Fails the test where one is off.

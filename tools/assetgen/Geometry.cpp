@@ -364,9 +364,3 @@ void transformModel(ModelData& model, float scale, const glm::vec3& shift) {
         for (glm::vec3& p : part.positions) p = p * scale + shift;
     }
 }
-
-size_t triangleCount(const ModelData& model) {
-    size_t count = 0;
-    for (const MeshPart& part : model.parts) count += part.triangles.size();
-    return count;
-}

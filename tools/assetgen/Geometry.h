@@ -96,4 +96,3 @@ void addLoftRings(MeshPart& part, const std::vector<std::vector<glm::vec3>>& rin
 
 // Moves every part: p -> p * scale + shift.
 void transformModel(ModelData& model, float scale, const glm::vec3& shift);
-size_t triangleCount(const ModelData& model);
