@@ -10,7 +10,7 @@
 #include "Controls.h"
 #include "Demo.h"
 #include "EnvironmentCapture.h"
-#include "EnvironmentMappedPass.h"
+#include "FigurePass.h"
 #include "FramePasses.h"
 #include "FrameState.h"
 #include "LightSourcePass.h"

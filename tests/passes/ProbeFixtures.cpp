@@ -1,4 +1,4 @@
-// Small fixtures of the probe suite (see ProbeFixtures.h).
+// Small fixtures of the sky, probe and figure tests (see ProbeFixtures.h).
 #include "ProbeFixtures.h"
 
 #include "GlTestEnvironment.h"

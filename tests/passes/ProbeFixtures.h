@@ -1,5 +1,6 @@
-// Small fixtures of the probe suite: a sky cube map whose every texel encodes its own direction,
-// square and cube Models made in code, and cube-face read-backs. Targets come from GlFixtures.h.
+// Small fixtures of the sky, probe and figure tests: a sky cube map whose every texel encodes its
+// own direction, square and cube Models made in code, and cube-face read-backs. Targets come from
+// GlFixtures.h.
 #pragma once
 
 #include "GlFixtures.h"

@@ -1,4 +1,5 @@
-// The figure that mirrors or refracts the live environment cube map.
+// The figure (the scene object nanosuit) that mirrors or refracts the live environment cube map:
+// renderEnvironmentMapped draws it with the reflection or the refraction program.
 #pragma once
 
 #include "Camera.h"

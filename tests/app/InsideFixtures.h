@@ -1,4 +1,4 @@
-// Fixtures of the suite that looks inside a frame: the demo loaded in a hidden window, a tour
+// Fixtures of the tests that look inside a frame: the demo loaded in a hidden window, a tour
 // frame drawn through the instruments's pass hook, and a scripted keyboard.
 #pragma once
 

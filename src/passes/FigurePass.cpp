@@ -1,6 +1,6 @@
 // The figure that mirrors or refracts the live room: the probe's cube map on unit 2, sampled by
 // the reflection or the refraction program as the toggle says, drawn as bare geometry.
-#include "EnvironmentMappedPass.h"
+#include "FigurePass.h"
 
 #include "FrameState.h"
 #include "ModelDrawing.h"

@@ -7,7 +7,7 @@
 
 #include "Camera.h"
 #include "EnvironmentCapture.h"
-#include "EnvironmentMappedPass.h"
+#include "FigurePass.h"
 #include "FrameState.h"
 #include "Skybox.h"
 #include "TextureUnits.h"
