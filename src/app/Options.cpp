@@ -7,14 +7,12 @@
 #include "Camera.h"
 #include "CameraPath.h"
 #include "FrameState.h"
+#include "NumberText.h"
 #include "Settings.h"
 #include "TourCapture.h"
 
 #include <GLFW/glfw3.h>
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 
 const char* const kDemoUsage =
     "usage: vantorrick [--free] [--start SECONDS] [--frames N] [--overlay] [--view NAME]\n"
@@ -69,22 +67,6 @@ CommandLine mistake(const std::string& reason) {
     return line;
 }
 
-bool parseSeconds(const std::string& text, double& value) {
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == '\0' && errno == 0 && std::isfinite(value) && value >= 0.0 &&
-           value <= kLongestStart;
-}
-
-bool parseCount(const std::string& text, long& value) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtol(text.c_str(), &end, 10);
-    return errno == 0 && value >= 1 && value <= kMostFrames;
-}
-
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -117,12 +99,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--overlay") {
             options.overlayShown = true;
         } else if (arg == "--start") {
-            if (!parseSeconds(value, options.startTime))
+            if (!readDecimalIn(value, 0.0, kLongestStart, options.startTime))
                 return mistake("--start takes seconds from 0 to 86400, not \"" +
                                echoedArgument(value) + "\"");
             options.startGiven = true;
         } else if (arg == "--frames") {
-            if (!parseCount(value, options.frameLimit))
+            if (!readCountIn(value, 1, kMostFrames, options.frameLimit))
                 return mistake("--frames takes a whole number from 1 to 1000000000, not \"" +
                                echoedArgument(value) + "\"");
         } else if (arg == "--view") {

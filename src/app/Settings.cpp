@@ -8,13 +8,13 @@
 #include "Demo.h"
 #include "FrameState.h"
 #include "Instruments.h"
+#include "NumberText.h"
 #include "RenderSettings.h"
 #include "TourControls.h"
 
 #include <GLFW/glfw3.h>
 
-#include <cerrno>
-#include <cmath>
+#include <cfloat>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -64,10 +64,8 @@ void setPaused(bool paused) {
 }
 
 bool parseNumber(const std::string& text, float low, float high, float& number) {
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || errno != 0 || !std::isfinite(value)) return false;
+    double value = 0.0;
+    if (!readDecimalIn(text, -FLT_MAX, FLT_MAX, value)) return false;
     // Compared as the float it is kept as, so that a bound written out ("0.05") is inside.
     number = static_cast<float>(value);
     return number >= low && number <= high;

@@ -7,6 +7,7 @@
 #include "CameraPath.h"
 #include "Controls.h"
 #include "FrameState.h"
+#include "NumberText.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -79,10 +80,11 @@ struct Cursor {
         if (text.empty()) return fail("a number is missing");
         std::string digits = text;
         if (digits.back() == 'f' || digits.back() == 'F') digits.pop_back();
-        char* end = nullptr;
-        value = std::strtof(digits.c_str(), &end);
-        if (digits.empty() || *end != '\0') return fail(quoted(text) + " is not a number");
-        if (!std::isfinite(value)) return fail(quoted(text) + " is not a finite number");
+        switch (readDecimal(digits, value)) {
+            case NumberText::NotANumber: return fail(quoted(text) + " is not a number");
+            case NumberText::NotFinite: return fail(quoted(text) + " is not a finite number");
+            case NumberText::Number: break;
+        }
         return true;
     }
     // The end of a list: "};" closing the line.

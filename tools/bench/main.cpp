@@ -17,6 +17,7 @@
 #include "ArgumentEcho.h"
 #include "Bench.h"
 #include "FramePasses.h"
+#include "NumberText.h"
 #include "Programs.h"
 #include "Progress.h"
 #include "ToolStartup.h"
@@ -334,9 +335,8 @@ void writeJson(const Figures& f, int frames, int runs, const std::string& path) 
 }
 
 bool parseCount(const char* text, int low, int high, int& value) {
-    char* end = nullptr;
-    const long parsed = std::strtol(text, &end, 10);
-    if (*text == '\0' || *end != '\0' || parsed < low || parsed > high) return false;
+    long parsed = 0;
+    if (!readCountIn(text, low, high, parsed)) return false;
     value = static_cast<int>(parsed);
     return true;
 }

@@ -15,6 +15,7 @@
 #include "ArgumentEcho.h"
 #include "Demo.h"
 #include "Instruments.h"
+#include "NumberText.h"
 #include "Progress.h"
 #include "Settings.h"
 #include "ToolStartup.h"
@@ -83,13 +84,6 @@ struct Options {
     bool listSettings = false;
 };
 
-bool parseTime(const std::string& text, double& value) {
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == '\0' && std::isfinite(value) && value >= 0.0 &&
-           value <= kLongestTourTime;
-}
-
 bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -104,7 +98,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
         auto number = [&](double& into) {
             std::string text;
             if (!value(text)) return false;
-            if (!parseTime(text, into)) {
+            if (!readDecimalIn(text, 0.0, kLongestTourTime, into)) {
                 error = "not a number in range for " + arg + ": " + echoedArgument(text);
                 return false;
             }
@@ -163,7 +157,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             return false;
         } else {
             double t = 0.0;
-            if (!parseTime(arg, t)) {
+            if (!readDecimalIn(arg, 0.0, kLongestTourTime, t)) {
                 error = "not a tour time in seconds (0 to 86400): " + echoedArgument(arg);
                 return false;
             }
@@ -255,7 +249,8 @@ int writeStills(Demo& demo, Instruments& instruments, const Options& options,
     SettingPlaces places{&demo, &instruments};
     const PoseHook applyAfterPose = [&] { applySettings(options.settings, places); };
     for (const std::string& text : options.times) {
-        const double tourTime = std::strtod(text.c_str(), nullptr);
+        double tourTime = 0.0;
+        readDecimal(text, tourTime);  // checked when the command line was read
         const bool warmUp = instruments.overlayShown || instruments.panel.open;
         for (int i = 0; warmUp && i < kOverlayWarmUpFrames; ++i) {
             beginInstrumentedFrame(instruments);
