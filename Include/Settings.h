@@ -63,8 +63,6 @@ bool parseSettingValue(const Setting& setting, const std::string& text, SettingV
                        std::string& reason);
 // "NAME=VALUE" as --set takes it; false with the reason.
 bool parseSettingAssignment(const std::string& text, SettingChoice& choice, std::string& reason);
-// The setting's default, parsed.
-SettingValue defaultSettingValue(const Setting& setting);
 // The value as --set would take it ("on", "0.600", "1.000,1.000,1.000").
 std::string formatSettingValue(const Setting& setting, const SettingValue& value);
 bool sameSettingValue(const Setting& setting, const SettingValue& a, const SettingValue& b);

@@ -228,12 +228,6 @@ bool parseSettingAssignment(const std::string& text, SettingChoice& choice, std:
     return false;
 }
 
-SettingValue defaultSettingValue(const Setting& setting) {
-    SettingValue value;
-    std::string unused;
-    parseSettingValue(setting, setting.defaultText, value, unused);
-    return value;
-}
 
 std::string formatSettingValue(const Setting& setting, const SettingValue& value) {
     char text[96];
@@ -267,6 +261,18 @@ std::string settingsListing() {
 void applySettings(const std::vector<SettingChoice>& choices, SettingPlaces& places) {
     for (const SettingChoice& choice : choices) kSettings[choice.index].write(places, choice.value);
 }
+
+namespace {
+
+// The setting's default, parsed.
+SettingValue defaultSettingValue(const Setting& setting) {
+    SettingValue value;
+    std::string unused;
+    parseSettingValue(setting, setting.defaultText, value, unused);
+    return value;
+}
+
+}  // namespace
 
 void resetSettings(SettingPlaces& places) {
     for (const Setting& setting : kSettings) setting.write(places, defaultSettingValue(setting));
