@@ -44,7 +44,6 @@ struct Setting {
     float low;               // Number and Triple
     float high;
     const char* meaning;
-    const char* place;
     bool stillFrame;  // false: a tour setting, which a capture's tour time T decides instead
     SettingValue (*read)(const SettingPlaces& places);
     void (*write)(SettingPlaces& places, const SettingValue& value);
