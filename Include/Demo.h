@@ -29,10 +29,9 @@ struct Demo {
 // passes through it. Start-up calls one after each of its stages too (see loadDemo).
 using PassHook = std::function<void(const char* pass)>;
 
-// The frame reads the clock through this one query: glfwGetTime in the demo. Tour captures
-// freeze it, so that every read within a captured frame gives exactly the tour time.
-using ClockQuery = double (*)();
-extern ClockQuery frameClock;
+// The clock a frame reads: glfwGetTime in the demo; tour captures pass one frozen at the tour
+// time, so that every read within a captured frame gives exactly that time.
+using ClockQuery = std::function<double()>;
 
 // Opens the window with its context: window library, window, the framebuffer-size, cursor and
 // scroll callbacks, disabled cursor, GL loader, then the run-long GL state. On failure prints the
@@ -49,9 +48,9 @@ void enableRunState();
 // the first FPS window, the HDR and ping-pong targets. afterStep is called with "programs",
 // "models", "shadow-map", "sky" and "targets" as those finish.
 void loadDemo(Demo& demo, const PassHook& afterStep = nullptr);
-// One frame up to presenting: FPS count, frame time, tour step, keys, light, then the passes of
-// kPasses in order.
-void renderFrame(Demo& demo, const PassHook& afterPass = nullptr);
+// One frame up to presenting, on the clock given: FPS count, frame time, tour step, keys, light,
+// then the passes of kPasses in order.
+void renderFrame(Demo& demo, const ClockQuery& clock, const PassHook& afterPass = nullptr);
 // Ends a frame: swap, swap interval 0, event polling; true when the window should close.
 bool presentFrame(Demo& demo);
 // The whole program: start-up, the frame loop, shutdown. Returns the exit status. Without

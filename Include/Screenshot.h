@@ -1,7 +1,7 @@
 // F12: the frame's image as a PNG in a screenshots folder, named with the date and time.
 #pragma once
 
-#include "TourCapture.h"
+#include "FrameImage.h"
 
 #include <ctime>
 #include <string>

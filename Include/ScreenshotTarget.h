@@ -3,7 +3,7 @@
 // pixels the window does not own (a smaller window owns only part of its picture).
 #pragma once
 
-#include "TourCapture.h"
+#include "FrameImage.h"
 
 #include <glad/gl.h>
 

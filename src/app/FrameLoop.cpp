@@ -18,7 +18,7 @@
 #include "RenderSettings.h"
 #include "ShadowPass.h"
 #include "Skybox.h"
-#include "TourControls.h"
+#include "TourClock.h"
 
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
@@ -28,7 +28,6 @@
 #include <iostream>
 
 FrameState frameState;
-ClockQuery frameClock = glfwGetTime;
 
 namespace {
 
@@ -61,17 +60,17 @@ void countFrame(Demo& demo, double t) {
     }
 }
 
-void renderFrame(Demo& demo, const PassHook& afterPass) {
-    countFrame(demo, frameClock());
+void renderFrame(Demo& demo, const ClockQuery& clock, const PassHook& afterPass) {
+    countFrame(demo, clock());
 
-    const float frameStart = static_cast<float>(frameClock());
+    const float frameStart = static_cast<float>(clock());
     frameState.frameTime = frameStart - frameState.lastFrameStart;
     frameState.lastFrameStart = frameStart;
 
-    if (frameState.playCameraPath) advanceTour(camera);
+    if (frameState.playCameraPath) advanceTour(camera, frameState.frameTime);
     processInput(demo.window);
 
-    const double t = animationTime(frameClock());
+    const double t = animationTime(clock());
     if (tourControls.animateLightPosition)
         demo.targets.lightPos.z = static_cast<float>(std::sin(t) * kLightSwing);
     setPlacement(demo.scene.lightCube, demo.targets.lightPos, glm::vec3(kLightCubeScale));

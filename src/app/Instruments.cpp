@@ -10,7 +10,6 @@
 #include "ProgramReload.h"
 #include "RenderSettings.h"
 #include "Screenshot.h"
-#include "TourCapture.h"
 
 #include <GLFW/glfw3.h>
 

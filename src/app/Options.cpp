@@ -5,14 +5,9 @@
 
 #include "ArgumentEcho.h"
 #include "Camera.h"
-#include "CameraPath.h"
-#include "FrameState.h"
 #include "NumberText.h"
 #include "Settings.h"
-#include "TourCapture.h"
-
-#include <GLFW/glfw3.h>
-
+#include "TourClock.h"
 
 const char* const kDemoUsage =
     "usage: vantorrick [--free] [--start SECONDS] [--frames N] [--overlay] [--view NAME]\n"
@@ -126,10 +121,5 @@ void startAsAsked(const DemoOptions& options) {
     tourRecordFile = options.recordFile;
     if (!options.startGiven && !options.freeFlight) return;
     poseAtTourTime(options.startTime);
-    frameState.fpsWindowStart = glfwGetTime();
-    if (!options.freeFlight) return;
-    // A step of no length poses the camera where the tour is; from time 0 nothing has posed it yet.
-    frameState.frameTime = 0.0f;
-    updatePath(camera);
-    frameState.playCameraPath = false;
+    if (options.freeFlight) setFreeFlight(true);
 }

@@ -4,13 +4,12 @@
 
 #include "ArgumentEcho.h"
 #include "Camera.h"
-#include "CameraPath.h"
 #include "Demo.h"
 #include "FrameState.h"
 #include "Instruments.h"
 #include "NumberText.h"
 #include "RenderSettings.h"
-#include "TourControls.h"
+#include "TourClock.h"
 
 #include <GLFW/glfw3.h>
 
@@ -46,15 +45,6 @@ SettingValue tripleValue(const glm::vec3& numbers) {
 
 SettingValue onOff(bool on) { return choiceValue(on ? 0 : 1); }
 bool isOn(const SettingValue& value) { return value.choice == 0; }
-
-// Free flight starts where the tour is; before its first step the tour has posed nothing.
-void setFreeFlight(bool on) {
-    if (on && camera.pathSegment < 0) {
-        frameState.frameTime = 0.0f;
-        updatePath(camera);
-    }
-    frameState.playCameraPath = !on;
-}
 
 void setPaused(bool paused) {
     if (paused)

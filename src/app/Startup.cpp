@@ -121,7 +121,7 @@ int runDemo(const DemoOptions& options) {
         do {
             readInstrumentKeys(instruments, demo);
             beginInstrumentedFrame(instruments);
-            renderFrame(demo, inspect);
+            renderFrame(demo, glfwGetTime, inspect);
             ++frames;
         } while (!presentFrame(demo) && frames != options.frameLimit);
     }

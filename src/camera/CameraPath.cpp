@@ -46,13 +46,16 @@ void setPath(Camera& viewer, std::vector<glm::vec3> positions, std::vector<float
     }
 }
 
-void updatePath(Camera& viewer) {
+void updatePath(Camera& viewer) { playPath(viewer, frameState.frameTime, 1.0f); }
+
+void playPath(Camera& viewer, float frameTime, float speed) {
     if (viewer.pathEndTimes.empty()) return;
-    const bool longFrame = frameState.frameTime > kLongestPlayedFrame;
+    const bool longFrame = frameTime > kLongestPlayedFrame;
     const bool firstLongFrame = longFrame && !viewer.pathFrameWasLong;
     viewer.pathFrameWasLong = longFrame;
     if (firstLongFrame) return;
-    const float dt = std::min(frameState.frameTime, kLongestPlayedFrame);
+    // NOTE: at speed 1 the product is the clamped frame time itself, bit for bit.
+    const float dt = std::min(frameTime, kLongestPlayedFrame) * speed;
 
     viewer.pathTime += dt;
     // The remainder rather than one subtraction: a path shorter than a frame (a file tour's) would
@@ -119,4 +122,8 @@ void setBuiltInPath(Camera& viewer) {
             {spare, spare, reflect, spare, spare, spare, spare, spare, spare, spare, spare, spare,
              spare, spare, spare, reflect, spare, spare});
     // clang-format on
+}
+
+float pathLength(const Camera& viewer) {
+    return viewer.pathEndTimes.empty() ? 0.0f : viewer.pathEndTimes.back();
 }

@@ -8,7 +8,8 @@
 #include "FrameState.h"
 #include "RenderSettings.h"
 #include "Settings.h"
-#include "TourControls.h"
+#include "ImageDownscale.h"
+#include "TourClock.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -217,10 +218,7 @@ TEST_F(SettingsFrames, SeekingToATimeDrawsTheCapturesFrameOfIt) {
     EXPECT_FALSE(frameState.playCameraPath);
     frameState.playCameraPath = true;
     // The clock stands at the tour time, as in the capture.
-    const ClockQuery running = frameClock;
-    frameClock = [] { return kGlassTime; };
-    renderFrame(loaded->demo);
-    frameClock = running;
+    renderFrame(loaded->demo, [] { return kGlassTime; });
     const FrameImage seeked = readWindowImage(kHdrWidth, kHdrHeight);
     presentFrame(loaded->demo);
     EXPECT_EQ(seeked.rgb, atTime.rgb);
@@ -231,10 +229,7 @@ TEST_F(SettingsFrames, APausedTourHoldsThePoseAndTheLight) {
     seekTour(kGlassTime);
     pauseTour(kGlassTime);
     const glm::vec3 position = camera.position;
-    const ClockQuery running = frameClock;
-    frameClock = [] { return kGlassTime + 2.0; };
-    renderFrame(loaded->demo);
-    frameClock = running;
+    renderFrame(loaded->demo, [] { return kGlassTime + 2.0; });
     const FrameImage held = readWindowImage(kHdrWidth, kHdrHeight);
     presentFrame(loaded->demo);
     EXPECT_EQ(camera.position, position);

@@ -3,6 +3,7 @@
 // each end of its swing, sky through a window and the man's shadow. After an intended visual
 // change, scripts/refresh-pictures.sh rewrites the references (and the README's pictures).
 #include "Demo.h"
+#include "ImageDownscale.h"
 #include "TourCapture.h"
 
 #include <GLFW/glfw3.h>

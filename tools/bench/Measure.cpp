@@ -12,6 +12,7 @@
 
 #include "Demo.h"
 #include "TourCapture.h"
+#include "TourClock.h"
 
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
@@ -32,8 +33,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double kTourLength = 65.0;
 
 struct Stamp {
     double wallMs = 0.0;
@@ -157,7 +156,7 @@ int measureInProcess(const MeasureRequest& request) {
     for (int k = 0;; ++k) {
         const int frame = request.run + k * request.runs;
         if (frame >= request.frames) break;
-        const double tourTime = kTourLength * frame / request.frames;
+        const double tourTime = static_cast<double>(tourLength()) * frame / request.frames;
         std::vector<const ShaderSet*> order;
         for (const ShaderSet& set : sets) order.push_back(&set);
         if (k % 2 == 1) std::reverse(order.begin(), order.end());

@@ -20,6 +20,7 @@
 #include "Settings.h"
 #include "ToolStartup.h"
 #include "TourCapture.h"
+#include "TourClock.h"
 #include "TourFile.h"
 #include "Xvfb.h"
 
@@ -314,7 +315,7 @@ int writeVideo(Demo& demo, Instruments& instruments, const Options& options,
     for (int i = 0; i < frames; ++i) {
         glfwSetTime(options.from + i / options.fps);
         beginInstrumentedFrame(instruments);
-        renderFrame(demo, inspect);
+        renderFrame(demo, glfwGetTime, inspect);
         const FrameImage image = readWindowImage(1280, 960);
         presentFrame(demo);
         if (std::fwrite(image.rgb.data(), 1, image.rgb.size(), stream) != image.rgb.size()) break;
