@@ -10,6 +10,7 @@
 #include "Overlay.h"
 #include "ScreenshotTarget.h"
 #include "SettingsPanel.h"
+#include "UiHost.h"
 
 #include <string>
 
@@ -28,6 +29,7 @@ struct Instruments {
     Overlay overlay;
     ScreenshotTarget screenshotTarget;
     SettingsPanel panel;
+    UiHost ui;  // the overlay and the panel are its windows
 };
 
 // The overlay and view the options ask for; screenshots go to kScreenshotFolder, resolved now.

@@ -1,7 +1,6 @@
 // The statistics overlay (F1): frame rate and a rolling graph of frame times, milliseconds per
-// pass, the tour, camera, light and figure, and the current view. Dear ImGui draws it last, over
-// the frame, in the window's framebuffer; it is display only, so the demo keeps its disabled
-// cursor and its own window callbacks, and ImGui gets none of them.
+// pass, the tour, camera, light and figure, and the current view: windows of the UI host drawn
+// last, over the frame, in the window's framebuffer. It is display only: it takes no input.
 #pragma once
 
 #include "DebugView.h"
@@ -12,7 +11,6 @@
 #include <vector>
 
 struct Demo;
-struct ImGuiContext;
 
 // Timer queries are read this many frames after they were issued, when they are long done.
 constexpr int kQueryLag = 3;
@@ -40,7 +38,7 @@ struct OverlayRect {
 };
 
 struct Overlay {
-    ImGuiContext* context = nullptr;  // made on the first draw
+    bool laidOut = false;  // shown before, so the UI need not lay it out unseen first
     PassTimes times;
     // Wall-clock times between consecutive draws, for the frame rate and the rolling graph.
     double lastDrawAt = 0.0;  // seconds; 0 when the previous frame drew no overlay
@@ -54,13 +52,12 @@ void beginPassTimes(PassTimes& times);
 // From the frame's pass hook: closes the timing of the pass just done and opens the next.
 void passTimed(PassTimes& times, const char* pass);
 
-// Draws the overlay over the bound (window's) framebuffer and undoes every GL state change it
-// makes. Face labels are drawn on the cross when view unfolds a cube.
-void drawOverlay(Overlay& overlay, const Demo& demo, View view);
-// The same overlay again, laid out for the 1280 x 960 frame whatever the window's size, over the
-// bound framebuffer (a screenshot's); it counts no frame time and leaves rect as it is.
-void drawOverlayOnFrame(Overlay& overlay, const Demo& demo, View view);
+// Counts a frame drawn with the overlay, for the frame rate and the graph.
+void recordFrameTime(Overlay& overlay);
+// Lays the statistics window out in the top-left corner of the UI frame being built, with the face
+// labels on the cross when view unfolds a cube; returns where the window went.
+OverlayRect overlayWindows(const Overlay& overlay, const Demo& demo, View view);
 // Called when the overlay is shown again: the time it was hidden is no frame time.
 void restartFrameTimes(Overlay& overlay);
-// Ends ImGui and its GL objects; the overlay can be drawn again afterwards.
+// Ends the timer queries and the graph; the overlay can be drawn again afterwards.
 void closeOverlay(Overlay& overlay);

@@ -6,24 +6,18 @@
 #include "Settings.h"
 
 struct GLFWwindow;
-struct ImGuiContext;
+struct UiHost;
 
 struct SettingsPanel {
     bool open = false;
-    ImGuiContext* context = nullptr;  // its own, made on the first draw
-    int x = 0;                        // where the last draw put it, window pixels from the left
+    bool laidOut = false;  // shown before, so the UI need not lay it out unseen first
+    int x = 0;             // where the last layout put it, window pixels from the left
     int width = 0;
 };
 
-// F3: opens the panel and frees the cursor, or closes it and captures the cursor again so that
-// mouse look resumes from the next cursor event without a jump.
-void toggleSettingsPanel(SettingsPanel& panel, GLFWwindow* window);
-// Draws the open panel in the top-right corner over the bound (window's) framebuffer, feeding
-// ImGui the mouse as polled now and the wheel turned since the last draw; changes write through
-// the settings table at once. Nothing while closed.
-void drawSettingsPanel(SettingsPanel& panel, SettingPlaces& places, GLFWwindow* window);
-// The open panel as the last draw laid it out, drawn again over the bound 1280 x 960 framebuffer
-// (a screenshot's) in its top-right corner whatever the window's size; it takes no input, so
-// nothing is pressed twice. Nothing while closed.
-void drawSettingsPanelOnFrame(const SettingsPanel& panel);
-void closeSettingsPanel(SettingsPanel& panel);
+// F3: opens the panel and gives it the mouse, or closes it and gives the mouse back to the camera
+// so that mouse look resumes from the next cursor event without a jump.
+void toggleSettingsPanel(SettingsPanel& panel, UiHost& ui, GLFWwindow* window);
+// Lays the panel out in the top-right corner of the UI frame being built; changes write through
+// the settings table at once.
+void settingsPanelWindow(SettingsPanel& panel, SettingPlaces& places);

@@ -40,9 +40,36 @@ ViewSources viewSources(const Demo& demo) {
     return sources;
 }
 
+// The overlay and the panel, if shown, over the bound framebuffer: as in the window, or laid out
+// again for the 1280 x 960 frame (a screenshot's), then taking no input and counting no frame.
+void drawUiWindows(Instruments& instruments, Demo& demo, bool frameSized) {
+    Overlay& overlay = instruments.overlay;
+    SettingsPanel& panel = instruments.panel;
+    if (!instruments.overlayShown && !panel.open) return;
+    if (instruments.overlayShown && !frameSized) recordFrameTime(overlay);
+    UiFrame frame;
+    frame.firstLayout = (instruments.overlayShown && !overlay.laidOut) || (panel.open && !panel.laidOut);
+    frame.mouse = panel.open && !frameSized;
+    frame.frameSized = frameSized;
+    SettingPlaces places{&demo, &instruments};
+    startUi(instruments.ui, demo.window);
+    drawUi(instruments.ui, frame, [&] {
+        if (instruments.overlayShown) {
+            const OverlayRect rect = overlayWindows(overlay, demo, instruments.view);
+            if (!frameSized) overlay.rect = rect;
+        }
+        if (!panel.open) return;
+        SettingsPanel laidOut = panel;
+        settingsPanelWindow(laidOut, places);
+        if (!frameSized) panel = laidOut;
+    });
+    overlay.laidOut = overlay.laidOut || instruments.overlayShown;
+    panel.laidOut = panel.laidOut || panel.open;
+}
+
 // The composite, the view, the overlay and the panel of this frame drawn again, as in a 1280 x 960
 // window.
-FrameImage screenshotImage(Instruments& instruments, const Demo& demo) {
+FrameImage screenshotImage(Instruments& instruments, Demo& demo) {
     return drawScreenshotImage(instruments.screenshotTarget, [&instruments, &demo] {
         // The composite's flag names the ping-pong target the blur wrote last.
         const bool horizontal =
@@ -55,9 +82,7 @@ FrameImage screenshotImage(Instruments& instruments, const Demo& demo) {
         renderQuad();
         composeBloom(demo.programs.BloomShader, demo.targets, horizontal, renderSettings.exposure);
         drawDebugView(instruments.debugView, instruments.view, viewSources(demo));
-        if (instruments.overlayShown)
-            drawOverlayOnFrame(instruments.overlay, demo, instruments.view);
-        drawSettingsPanelOnFrame(instruments.panel);
+        drawUiWindows(instruments, demo, true);
     });
 }
 
@@ -83,7 +108,7 @@ void readInstrumentKeys(Instruments& instruments, Demo& demo) {
         instruments.view = stepView(instruments.view, back);
     }
     if (pressed(window, GLFW_KEY_F3, instruments.panelKeyHeld))
-        toggleSettingsPanel(instruments.panel, window);
+        toggleSettingsPanel(instruments.panel, instruments.ui, window);
     if (pressed(window, GLFW_KEY_F5, instruments.reloadKeyHeld)) reloadPrograms(demo.programs);
     if (pressed(window, GLFW_KEY_F12, instruments.screenshotKeyHeld))
         instruments.screenshotWanted = true;
@@ -98,9 +123,7 @@ PassHook instrumentsHook(Instruments& instruments, Demo& demo) {
         if (instruments.overlayShown) passTimed(instruments.overlay.times, pass);
         if (std::strcmp(pass, passName(Pass::Composite)) != 0) return;
         drawDebugView(instruments.debugView, instruments.view, viewSources(demo));
-        if (instruments.overlayShown) drawOverlay(instruments.overlay, demo, instruments.view);
-        SettingPlaces places{&demo, &instruments};
-        drawSettingsPanel(instruments.panel, places, demo.window);
+        drawUiWindows(instruments, demo, false);
         if (instruments.screenshotWanted) {
             instruments.screenshotWanted = false;
             saveScreenshot(screenshotImage(instruments, demo), instruments.screenshotFolder,
@@ -111,5 +134,6 @@ PassHook instrumentsHook(Instruments& instruments, Demo& demo) {
 
 void closeInstruments(Instruments& instruments) {
     closeOverlay(instruments.overlay);
-    closeSettingsPanel(instruments.panel);
+    instruments.panel.laidOut = false;
+    closeUi(instruments.ui);
 }

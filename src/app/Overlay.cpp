@@ -1,18 +1,12 @@
-// The statistics overlay. ImGui's GLFW back end is initialised without callbacks and without
-// mouse input, so the demo's cursor, keys and callbacks stay its own. ImGui's GL3 back end saves
-// and restores every piece of GL state it changes (blending, scissor, culling, depth test,
-// polygon mode, program, texture, sampler, buffer and vertex-array bindings, viewport); the
-// overlay tests check that. ImGui keeps no settings file.
+// The statistics overlay: windows of the UI host's ImGui frame that take no input, so the demo's
+// cursor and keys stay its own.
 #include "Overlay.h"
 
 #include "Camera.h"
 #include "Demo.h"
 #include "FrameState.h"
 
-#include <GLFW/glfw3.h>
 #include <imgui.h>
-#include <backends/imgui_impl_glfw.h>
-#include <backends/imgui_impl_opengl3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -53,35 +47,6 @@ void readQueries(PassTimes& times, int slot) {
     }
     times.measured = true;
     times.issued[slot] = false;
-}
-
-void startImGui(Overlay& overlay, GLFWwindow* window) {
-    IMGUI_CHECKVERSION();
-    overlay.context = ImGui::CreateContext();
-    ImGui::SetCurrentContext(overlay.context);
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.LogFilename = nullptr;
-    io.ConfigFlags |= ImGuiConfigFlags_NoMouse | ImGuiConfigFlags_NoMouseCursorChange;
-    ImGui::StyleColorsDark();
-    ImGui_ImplGlfw_InitForOpenGL(window, false);
-    ImGui_ImplOpenGL3_Init("#version 330 core");
-}
-
-void recordFrameTime(Overlay& overlay) {
-    const double now = wallSeconds();
-    const double last = overlay.lastDrawAt;
-    overlay.lastDrawAt = now;
-    if (last == 0.0) return;
-    overlay.frameAt.push_back(now);
-    overlay.frameMs.push_back(static_cast<float>((now - last) * 1000.0));
-    std::size_t old = 0;
-    while (old < overlay.frameAt.size() &&
-           (now - overlay.frameAt[old] > kGraphSeconds ||
-            overlay.frameAt.size() - old > kMostGraphFrames))
-        ++old;
-    overlay.frameAt.erase(overlay.frameAt.begin(), overlay.frameAt.begin() + old);
-    overlay.frameMs.erase(overlay.frameMs.begin(), overlay.frameMs.begin() + old);
 }
 
 void vec3Line(const char* label, const glm::vec3& v) {
@@ -169,24 +134,9 @@ void faceLabels(View view) {
     }
 }
 
-// The GLFW back end sizes ImGui's display as the window; a display of 0 x 0 keeps that, another
-// replaces it (with one pixel per unit).
-void newImGuiFrame(ImVec2 display) {
-    ImGui_ImplOpenGL3_NewFrame();
-    ImGui_ImplGlfw_NewFrame();
-    // Tour captures set the clock back and forth; ImGui needs time to move forward.
-    ImGuiIO& io = ImGui::GetIO();
-    io.DeltaTime = std::max(io.DeltaTime, 1.0e-3f);
-    if (display.x > 0.0f) {
-        io.DisplaySize = display;
-        io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
-    }
-    ImGui::NewFrame();
-}
+}  // namespace
 
-// The statistics panel in the top-left corner, and the face labels of a cube view; returns where
-// the panel went.
-OverlayRect panel(const Overlay& overlay, const Demo& demo, View view) {
+OverlayRect overlayWindows(const Overlay& overlay, const Demo& demo, View view) {
     ImGui::SetNextWindowPos(ImVec2(kPanelMargin, kPanelMargin));
     ImGui::SetNextWindowBgAlpha(kPanelAlpha);
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs |
@@ -205,28 +155,6 @@ OverlayRect panel(const Overlay& overlay, const Demo& demo, View view) {
     return {static_cast<int>(position.x), static_cast<int>(position.y), static_cast<int>(size.x),
             static_cast<int>(size.y)};
 }
-
-// Lays the overlay out on a display of that size (0 x 0: the window's) and draws it over the
-// bound framebuffer; returns where the panel went.
-OverlayRect renderOverlay(Overlay& overlay, const Demo& demo, View view, ImVec2 display) {
-    const bool firstDraw = overlay.context == nullptr;
-    if (firstDraw) startImGui(overlay, demo.window);
-    ImGui::SetCurrentContext(overlay.context);
-    // NOTE: ImGui sizes an auto-resizing window in its first frame and shows it from the second,
-    // so the first draw lays the panel out once unseen.
-    if (firstDraw) {
-        newImGuiFrame(display);
-        panel(overlay, demo, view);
-        ImGui::EndFrame();
-    }
-    newImGuiFrame(display);
-    const OverlayRect rect = panel(overlay, demo, view);
-    ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    return rect;
-}
-
-}  // namespace
 
 void beginPassTimes(PassTimes& times) {
     if (!times.methodChosen) {
@@ -269,14 +197,20 @@ void passTimed(PassTimes& times, const char* pass) {
     }
 }
 
-void drawOverlay(Overlay& overlay, const Demo& demo, View view) {
-    recordFrameTime(overlay);
-    overlay.rect = renderOverlay(overlay, demo, view, ImVec2(0.0f, 0.0f));
-}
-
-void drawOverlayOnFrame(Overlay& overlay, const Demo& demo, View view) {
-    renderOverlay(overlay, demo, view,
-                  ImVec2(static_cast<float>(kHdrWidth), static_cast<float>(kHdrHeight)));
+void recordFrameTime(Overlay& overlay) {
+    const double now = wallSeconds();
+    const double last = overlay.lastDrawAt;
+    overlay.lastDrawAt = now;
+    if (last == 0.0) return;
+    overlay.frameAt.push_back(now);
+    overlay.frameMs.push_back(static_cast<float>((now - last) * 1000.0));
+    std::size_t old = 0;
+    while (old < overlay.frameAt.size() &&
+           (now - overlay.frameAt[old] > kGraphSeconds ||
+            overlay.frameAt.size() - old > kMostGraphFrames))
+        ++old;
+    overlay.frameAt.erase(overlay.frameAt.begin(), overlay.frameAt.begin() + old);
+    overlay.frameMs.erase(overlay.frameMs.begin(), overlay.frameMs.begin() + old);
 }
 
 void restartFrameTimes(Overlay& overlay) {
@@ -290,10 +224,5 @@ void closeOverlay(Overlay& overlay) {
         glDeleteQueries(kQueryLag * kPassCount, &overlay.times.queries[0][0]);
     overlay.times = PassTimes{};
     restartFrameTimes(overlay);
-    if (overlay.context == nullptr) return;
-    ImGui::SetCurrentContext(overlay.context);
-    ImGui_ImplOpenGL3_Shutdown();
-    ImGui_ImplGlfw_Shutdown();
-    ImGui::DestroyContext(overlay.context);
-    overlay.context = nullptr;
+    overlay.laidOut = false;
 }

@@ -1,9 +1,11 @@
 // The settings panel takes the mouse from the camera: while it is open the cursor is free and the
-// window's cursor and wheel turn and zoom nothing; once closed, the cursor is captured again, the
-// first cursor event only sets where mouse look starts, and the next ones turn the camera.
+// window's cursor and wheel (the wheel through the UI's chained callbacks) turn and zoom nothing;
+// once closed, the cursor is captured again, the first cursor event only sets where mouse look
+// starts, and the next ones turn the camera.
 #include "Camera.h"
 #include "GlTestEnvironment.h"
 #include "SettingsPanel.h"
+#include "UiHost.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -43,7 +45,7 @@ protected:
         lastCursorY = 480.0f;
     }
     void TearDown() override {
-        closeSettingsPanel(panel);
+        closeUi(ui);
         glfwSetCursorPosCallback(window, nullptr);
         glfwSetScrollCallback(window, nullptr);
         glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_NORMAL);
@@ -54,6 +56,7 @@ protected:
     }
     GLFWwindow* window = testWindow();
     SettingsPanel panel;
+    UiHost ui;
     Camera savedCamera = camera;
     bool savedAwaiting = awaitingFirstCursor;
     float savedX = lastCursorX;
@@ -61,7 +64,7 @@ protected:
 };
 
 TEST_F(SettingsPanelInput, OpenPanelFreesTheCursorAndTurnsAndZoomsNothing) {
-    toggleSettingsPanel(panel, window);
+    toggleSettingsPanel(panel, ui, window);
     ASSERT_TRUE(panel.open);
     EXPECT_EQ(glfwGetInputMode(window, GLFW_CURSOR), GLFW_CURSOR_NORMAL);
     const Camera before = camera;
@@ -74,9 +77,9 @@ TEST_F(SettingsPanelInput, OpenPanelFreesTheCursorAndTurnsAndZoomsNothing) {
 }
 
 TEST_F(SettingsPanelInput, ClosedPanelCapturesTheCursorAndLookResumesWithoutAJump) {
-    toggleSettingsPanel(panel, window);
+    toggleSettingsPanel(panel, ui, window);
     moveCursor(window, 1000.0, 200.0);
-    toggleSettingsPanel(panel, window);
+    toggleSettingsPanel(panel, ui, window);
     ASSERT_FALSE(panel.open);
     EXPECT_EQ(glfwGetInputMode(window, GLFW_CURSOR), GLFW_CURSOR_DISABLED);
     const Camera before = camera;
