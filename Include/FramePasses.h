@@ -1,6 +1,6 @@
-// The frame's passes, in the order the frame runs them, each with the name its pass hook reports.
-// The frame, the overlay's rows, the benchmark's table and the tests all read this one table, so
-// a pass added to the frame is added here and everything that lists passes follows.
+// The frame's passes, in the order the frame runs them, each with the name the overlay and the
+// benchmark print. The frame, the overlay's rows, the benchmark's table and the tests all read this
+// one table, so a pass added to the frame is added here and everything that lists passes follows.
 #pragma once
 
 enum class Pass { Shadow, Capture, Lit, Light, Figure, Sky, Blur, Composite };

@@ -1,7 +1,8 @@
 // Which texture unit holds what, for every pass. Cube maps keep units 0 to 2 for the whole run;
 // a mesh binds its material images from unit 3 on, one unit each; the blur and the composite
-// read their images on 10 and 11, past the materials. Units 12 to 15 are free (every stage of a
-// 3.3 context has at least 16).
+// read their images on 10 and 11, past the materials; the views of the frame's targets read theirs
+// on 12 and 13, where nothing else binds. Units 14 and 15 are free (every stage of a 3.3 context
+// has at least 16).
 #pragma once
 
 #include <glad/gl.h>
@@ -12,6 +13,8 @@ constexpr GLint kProbeUnit = 2;          // "cubemap": the live environment prob
 constexpr GLint kFirstMaterialUnit = 3;  // a mesh's material images, one unit each from here
 constexpr GLint kImageUnit = 10;         // "image", the blur input; "scene", the composite's
 constexpr GLint kBloomUnit = 11;         // "bloomBlur": the blurred bright parts
+constexpr GLint kViewImageUnit = 12;     // "image" of the views' program: a 2-D target
+constexpr GLint kViewCubeUnit = 13;      // "faces" of the views' program: a cube unfolded
 
 // The glActiveTexture name of a unit.
 constexpr GLenum textureUnit(GLint unit) { return GL_TEXTURE0 + static_cast<GLenum>(unit); }

@@ -2,12 +2,14 @@
 // start-up and frame as the demo itself.
 #pragma once
 
+#include "Camera.h"
 #include "EnvironmentCapture.h"
 #include "FramePasses.h"
 #include "Programs.h"
 #include "RenderTargets.h"
 #include "Scene.h"
 #include "Skybox.h"
+#include "StartupSteps.h"
 
 #include <functional>
 
@@ -25,9 +27,8 @@ struct Demo {
     int fpsFrameCount = 0;
 };
 
-// Called after each pass of a frame with its name in kPasses; the overlay and the benchmark time
-// passes through it. Start-up calls one after each of its stages too (see loadDemo).
-using PassHook = std::function<void(const char* pass)>;
+// Called after each pass of a frame; the overlay and the benchmark time passes through it.
+using PassHook = std::function<void(Pass pass)>;
 
 // The clock a frame reads: glfwGetTime in the demo; tour captures pass one frozen at the tour
 // time, so that every read within a captured frame gives exactly that time.
@@ -45,12 +46,15 @@ void hintCoreContext(bool visible);
 void enableRunState();
 // Loads everything the frame draws with, in this order: programs, models and their placement, the
 // light and its depth cube map, the sky, the fixed sampler units, the probe, the built-in tour,
-// the first FPS window, the HDR and ping-pong targets. afterStep is called with "programs",
-// "models", "shadow-map", "sky" and "targets" as those finish.
-void loadDemo(Demo& demo, const PassHook& afterStep = nullptr);
+// the first FPS window, the HDR and ping-pong targets. afterStep is called as each step of
+// kStartupSteps finishes.
+void loadDemo(Demo& demo, const StartupHook& afterStep = nullptr);
 // One frame up to presenting, on the clock given: FPS count, frame time, tour step, keys, light,
 // then the passes of kPasses in order.
 void renderFrame(Demo& demo, const ClockQuery& clock, const PassHook& afterPass = nullptr);
+// The main view's projection: the camera's zoom as the vertical field of view, 4:3 whatever the
+// window's size, near 0.1 and far 100.
+glm::mat4 mainProjection(const Camera& viewer);
 // Ends a frame: swap, swap interval 0, event polling; true when the window should close.
 bool presentFrame(Demo& demo);
 // The whole program: start-up, the frame loop, shutdown. Returns the exit status. Without

@@ -44,7 +44,7 @@ glm::vec3 animatedLightColor(double t) {
 }
 
 void passDone(const PassHook& afterPass, Pass pass) {
-    if (afterPass) afterPass(passName(pass));
+    if (afterPass) afterPass(pass);
 }
 
 }  // namespace
@@ -81,8 +81,7 @@ void renderFrame(Demo& demo, const ClockQuery& clock, const PassHook& afterPass)
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    const glm::mat4 projection =
-        glm::perspective(camera.zoom * kDegreesToRadians, kMainAspect, kMainNear, kMainFar);
+    const glm::mat4 projection = mainProjection(camera);
     const glm::mat4 view = viewMatrix(camera);
     const Programs& programs = demo.programs;
     const Scene& scene = demo.scene;
@@ -128,6 +127,10 @@ void renderFrame(Demo& demo, const ClockQuery& clock, const PassHook& afterPass)
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     composeBloom(programs.BloomShader, demo.targets, horizontal, renderSettings.exposure);
     passDone(afterPass, Pass::Composite);
+}
+
+glm::mat4 mainProjection(const Camera& viewer) {
+    return glm::perspective(viewer.zoom * kDegreesToRadians, kMainAspect, kMainNear, kMainFar);
 }
 
 bool presentFrame(Demo& demo) {

@@ -13,7 +13,6 @@
 
 #include <GLFW/glfw3.h>
 
-#include <cstring>
 #include <ctime>
 
 namespace {
@@ -119,9 +118,9 @@ void beginInstrumentedFrame(Instruments& instruments) {
 }
 
 PassHook instrumentsHook(Instruments& instruments, Demo& demo) {
-    return [&instruments, &demo](const char* pass) {
+    return [&instruments, &demo](Pass pass) {
         if (instruments.overlayShown) passTimed(instruments.overlay.times, pass);
-        if (std::strcmp(pass, passName(Pass::Composite)) != 0) return;
+        if (pass != Pass::Composite) return;
         drawDebugView(instruments.debugView, instruments.view, viewSources(demo));
         drawUiWindows(instruments, demo, false);
         if (instruments.screenshotWanted) {

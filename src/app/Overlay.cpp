@@ -175,9 +175,9 @@ void beginPassTimes(PassTimes& times) {
     glBeginQuery(GL_TIME_ELAPSED, times.queries[slot][0]);
 }
 
-void passTimed(PassTimes& times, const char* pass) {
+void passTimed(PassTimes& times, Pass pass) {
     const int i = times.nextPass;
-    if (i >= kPassCount || std::strcmp(pass, kPasses[i].name) != 0) return;
+    if (i >= kPassCount || static_cast<int>(pass) != i) return;
     times.nextPass = i + 1;
     if (times.finishBrackets) {
         glFinish();

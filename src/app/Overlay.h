@@ -50,7 +50,7 @@ struct Overlay {
 // At the start of a frame: opens the timing of its first pass.
 void beginPassTimes(PassTimes& times);
 // From the frame's pass hook: closes the timing of the pass just done and opens the next.
-void passTimed(PassTimes& times, const char* pass);
+void passTimed(PassTimes& times, Pass pass);
 
 // Counts a frame drawn with the overlay, for the frame rate and the graph.
 void recordFrameTime(Overlay& overlay);

@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int kWindowWidth = 1280;
-constexpr int kWindowHeight = 960;
-
 void onFramebufferSize(GLFWwindow*, int width, int height) { glViewport(0, 0, width, height); }
 
 }  // namespace
@@ -33,7 +30,7 @@ bool openWindow(Demo& demo, bool visible) {
     }
     hintCoreContext(visible);
 
-    demo.window = glfwCreateWindow(kWindowWidth, kWindowHeight, "Vantorrick", nullptr, nullptr);
+    demo.window = glfwCreateWindow(kHdrWidth, kHdrHeight, "Vantorrick", nullptr, nullptr);
     if (demo.window == nullptr) {
         std::cout << "Failed to create GLFW window" << std::endl;
         glfwTerminate();
@@ -72,24 +69,24 @@ void enableRunState() {
     glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
 }
 
-void loadDemo(Demo& demo, const PassHook& afterStep) {
-    auto stepDone = [&](const char* step) {
+void loadDemo(Demo& demo, const StartupHook& afterStep) {
+    auto stepDone = [&](StartupStep step) {
         if (afterStep) afterStep(step);
     };
     demo.programs = buildPrograms();
-    stepDone("programs");
+    stepDone(StartupStep::Programs);
     importScene(demo.scene);
     placeScene(demo.scene);
     demo.lists = sceneLists(demo.scene);
-    stepDone("models");
+    stepDone(StartupStep::Models);
 
     demo.targets = PointLightTargets{};
     initDepthCubemap(demo.targets);
-    stepDone("shadow-map");
+    stepDone(StartupStep::ShadowMap);
 
     initSkyboxCube(demo.skybox);
     loadSkyboxCubemap(demo.skybox);
-    stepDone("sky");
+    stepDone(StartupStep::Sky);
 
     setSamplerUnits(demo.programs);
 
@@ -101,7 +98,7 @@ void loadDemo(Demo& demo, const PassHook& afterStep) {
 
     initHdrTarget(demo.targets);
     initPingPongTargets(demo.targets);
-    stepDone("targets");
+    stepDone(StartupStep::Targets);
 }
 
 int runDemo(const DemoOptions& options) {

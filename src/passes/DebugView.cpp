@@ -7,6 +7,7 @@
 
 #include "Bloom.h"
 #include "Shader.h"
+#include "TextureUnits.h"
 
 #include <iostream>
 #include <string>
@@ -16,10 +17,6 @@ const CrossCell kCrossCells[6] = {
 };
 
 namespace {
-
-// Units past the composite's two: nothing else binds textures there.
-constexpr GLint kViewImageUnit = 12;
-constexpr GLint kViewCubeUnit = 13;
 
 struct ViewInfo {
     View view;
@@ -161,7 +158,7 @@ void drawDebugView(DebugView& debugView, View view, const ViewSources& sources) 
     if (view == View::Shadow || view == View::Probe) {
         const bool shadow = view == View::Shadow;
         const int faceSize = shadow ? sources.depthCubeSize : sources.probeSize;
-        glActiveTexture(GL_TEXTURE0 + kViewCubeUnit);
+        glActiveTexture(textureUnit(kViewCubeUnit));
         glBindTexture(GL_TEXTURE_CUBE_MAP, shadow ? sources.depthCube : sources.probeCube);
         glBindSampler(kViewCubeUnit, shadow ? debugView.rawDepthSampler : 0);
         setInt(program, "mode", shadow ? 1 : 2);
@@ -171,7 +168,7 @@ void drawDebugView(DebugView& debugView, View view, const ViewSources& sources) 
         const GLuint image = view == View::Hdr      ? sources.scene
                              : view == View::Bright ? sources.bright
                                                     : sources.lastBlur;
-        glActiveTexture(GL_TEXTURE0 + kViewImageUnit);
+        glActiveTexture(textureUnit(kViewImageUnit));
         glBindTexture(GL_TEXTURE_2D, image);
         setInt(program, "mode", 0);
         setFloat(program, "exposure", view == View::Hdr ? sources.exposure : 1.0f);

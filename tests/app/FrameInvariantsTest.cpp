@@ -24,9 +24,9 @@ TEST(FrameInvariants, TheTablesPassesRunInOrderAndEachLeavesTheStateTheNextRelie
     // Mirror, glass, and mirror again after the tour has flipped twice.
     for (double tourTime : {3.0, 11.0, 64.8}) {
         std::vector<std::string> passes;
-        renderTourFrame(demo, tourTime, [&](const char* pass) {
-            passes.push_back(pass);
-            SCOPED_TRACE(std::string(pass) + " at " + std::to_string(tourTime) + " s");
+        renderTourFrame(demo, tourTime, [&](Pass pass) {
+            passes.push_back(passName(pass));
+            SCOPED_TRACE(std::string(passName(pass)) + " at " + std::to_string(tourTime) + " s");
             expectFrameInvariants();
         });
         EXPECT_EQ(passes, tablePasses) << "at " << tourTime << " s";

@@ -2,6 +2,7 @@
 #include "InsideFixtures.h"
 
 #include "Bloom.h"
+#include "Camera.h"
 #include "FrameState.h"
 #include "GlTestEnvironment.h"
 
@@ -38,4 +39,12 @@ FrameImage inspectedFrame(LoadedDemo& loaded, Instruments& instruments, double t
 
 int scriptedKeyState(GLFWwindow*, int key) {
     return keysDown.count(key) != 0 ? GLFW_PRESS : GLFW_RELEASE;
+}
+
+Pixel lightOnScreen(const Demo& demo) {
+    const glm::vec4 clip =
+        mainProjection(camera) * viewMatrix(camera) * glm::vec4(demo.targets.lightPos, 1.0f);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return {static_cast<int>((ndc.x + 1.0f) * 0.5f * kHdrWidth),
+            static_cast<int>((1.0f - ndc.y) * 0.5f * kHdrHeight)};
 }

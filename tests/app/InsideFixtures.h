@@ -21,6 +21,14 @@ struct LoadedDemo {
 // The tour frame at tourTime with the instruments's additions, read back before presenting.
 FrameImage inspectedFrame(LoadedDemo& loaded, Instruments& instruments, double tourTime);
 
+struct Pixel {
+    int x;
+    int y;  // from the top
+};
+
+// Where the light lands in the 1280 x 960 frame, with the frame's own camera and projection.
+Pixel lightOnScreen(const Demo& demo);
+
 // The keys held down for the next readInstrumentKeys; everything else is up.
 extern std::set<int> keysDown;
 int scriptedKeyState(GLFWwindow* window, int key);

@@ -28,8 +28,8 @@ struct DrawnFrame {
 // The tour frame at 30 s (room, furniture, the man and his shadow).
 DrawnFrame drawTourFrame(Demo& demo) {
     DrawnFrame frame;
-    renderTourFrame(demo, 30.0, [&](const char* pass) {
-        if (glGetError() != GL_NO_ERROR) frame.passesWithErrors.push_back(pass);
+    renderTourFrame(demo, 30.0, [&](Pass pass) {
+        if (glGetError() != GL_NO_ERROR) frame.passesWithErrors.push_back(passName(pass));
     });
     frame.depth.resize(static_cast<std::size_t>(kHdrWidth) * kHdrHeight);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, demo.targets.hdrFbo);

@@ -86,8 +86,8 @@ TEST(Overlay, ChangesOnlyItsPanelAndLeavesTheGlStateAsItFoundIt) {
     std::vector<std::vector<GLint>> before;
     std::vector<std::vector<GLint>> after;
     const PassHook inspect = instrumentsHook(instruments, loaded.demo);
-    const PassHook aroundOverlay = [&](const char* pass) {
-        const bool last = std::string(pass) == passName(Pass::Composite);
+    const PassHook aroundOverlay = [&](Pass pass) {
+        const bool last = pass == Pass::Composite;
         if (last) before = glState();
         inspect(pass);
         if (last) after = glState();

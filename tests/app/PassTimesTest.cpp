@@ -24,8 +24,8 @@ double timeOneFrame(PassTimes& times) {
     beginPassTimes(times);
     for (const PassInfo& info : kPasses) {
         glClear(GL_COLOR_BUFFER_BIT);
-        passTimed(times, info.name);
-        passTimed(times, passName(Pass::Composite));  // out of order until the last pass: ignored
+        passTimed(times, info.pass);
+        passTimed(times, Pass::Composite);  // out of order until the last pass: ignored
     }
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }

@@ -11,7 +11,6 @@
 #include "ImageDownscale.h"
 #include "TourClock.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,11 +23,6 @@ namespace {
 
 constexpr double kGlassTime = 11.0;
 constexpr double kMirrorTime = 3.0;
-
-struct Pixel {
-    int x;
-    int y;  // from the top
-};
 
 class SettingsFrames : public ::testing::Test {
 protected:
@@ -81,16 +75,6 @@ double meanLuminance(const FrameImage& image) {
     const std::size_t pixels = image.rgb.size() / 3;
     for (std::size_t i = 0; i < pixels; ++i) sum += luminance(image, i);
     return sum / pixels;
-}
-
-// Where the light lands in the window, with the frame's own camera (posed at the last frame).
-Pixel lightOnScreen(const Demo& demo) {
-    const glm::mat4 projection =
-        glm::perspective(camera.zoom * kDegreesToRadians, 1.3333334f, 0.1f, 100.0f);
-    const glm::vec4 clip = projection * viewMatrix(camera) * glm::vec4(demo.targets.lightPos, 1.0f);
-    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    return {static_cast<int>((ndc.x + 1.0f) * 0.5f * 1280.0f),
-            static_cast<int>((1.0f - ndc.y) * 0.5f * 960.0f)};
 }
 
 // Mean luminance over a ring around p: within `outer` pixels, beyond `inner` (the cube itself).

@@ -5,7 +5,6 @@
 
 #include "Camera.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,21 +13,6 @@
 namespace {
 
 constexpr double kTourTime = 11.0;
-
-struct Pixel {
-    int x;
-    int y;  // from the top
-};
-
-// Where the light's position lands in the window, with the frame's own camera.
-Pixel lightOnScreen(const Demo& demo) {
-    const glm::mat4 projection =
-        glm::perspective(camera.zoom * kDegreesToRadians, 1.3333334f, 0.1f, 100.0f);
-    const glm::vec4 clip = projection * viewMatrix(camera) * glm::vec4(demo.targets.lightPos, 1.0f);
-    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    return {static_cast<int>((ndc.x + 1.0f) * 0.5f * 1280.0f),
-            static_cast<int>((1.0f - ndc.y) * 0.5f * 960.0f)};
-}
 
 // Mean of the three channels over a square of half edge `half` around p.
 double meanAround(const FrameImage& image, Pixel p, int half) {

@@ -41,7 +41,7 @@ public:
             std::exit(2);
         }
         hintCoreContext(false);
-        sharedWindow = glfwCreateWindow(1280, 960, "Vantorrick tests", nullptr, nullptr);
+        sharedWindow = glfwCreateWindow(kHdrWidth, kHdrHeight, "Vantorrick tests", nullptr, nullptr);
         if (sharedWindow == nullptr) {
             std::fprintf(stderr, "tests could not create a 3.3 core context\n");
             std::exit(2);

@@ -104,9 +104,9 @@ void measureFrame(Demo& demo, const ShaderSet& set, double tourTime) {
                        << end.cpuMs - from.cpuMs << "\n";
         return end;
     };
-    drawTourFrame(demo, tourTime, [&](const char* pass) {
+    drawTourFrame(demo, tourTime, [&](Pass pass) {
         glFinish();
-        passStart = sample(pass, passStart);
+        passStart = sample(passName(pass), passStart);
     });
     sample(kWholeFrame, frameStart);
     reportGlErrors("in a frame of the " + setLabel(set.name) + " set");
@@ -121,9 +121,9 @@ int measureInProcess(const MeasureRequest& request) {
     if (!openWindow(demo, false)) return 1;
     line("step") << " window " << msSinceProcessStart() << "\n";
     double stepStart = clockMs(CLOCK_MONOTONIC);
-    loadDemo(demo, [&](const char* step) {
+    loadDemo(demo, [&](StartupStep step) {
         const double end = clockMs(CLOCK_MONOTONIC);
-        line("step") << " " << step << " " << end - stepStart << "\n";
+        line("step") << " " << startupStepName(step) << " " << end - stepStart << "\n";
         stepStart = end;
     });
     renderWarmUpFrame(demo);

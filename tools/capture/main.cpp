@@ -291,8 +291,9 @@ int writeVideo(Demo& demo, Instruments& instruments, const Options& options,
     posix_spawn_file_actions_adddup2(&actions, toEncoder[0], STDIN_FILENO);
     posix_spawn_file_actions_addclose(&actions, toEncoder[1]);
     const std::string rate = std::to_string(options.fps);
+    const std::string size = std::to_string(kHdrWidth) + "x" + std::to_string(kHdrHeight);
     std::vector<const char*> args = {"ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo",
-                                     "-pix_fmt", "rgb24", "-s", "1280x960", "-r", rate.c_str(),
+                                     "-pix_fmt", "rgb24", "-s", size.c_str(), "-r", rate.c_str(),
                                      "-i", "-", "-pix_fmt", "yuv420p", videoPath.c_str(),
                                      nullptr};
     pid_t encoder = 0;
@@ -316,7 +317,7 @@ int writeVideo(Demo& demo, Instruments& instruments, const Options& options,
         glfwSetTime(options.from + i / options.fps);
         beginInstrumentedFrame(instruments);
         renderFrame(demo, glfwGetTime, inspect);
-        const FrameImage image = readWindowImage(1280, 960);
+        const FrameImage image = readWindowImage(kHdrWidth, kHdrHeight);
         presentFrame(demo);
         if (std::fwrite(image.rgb.data(), 1, image.rgb.size(), stream) != image.rgb.size()) break;
         stepProgress(progress);
