@@ -314,9 +314,10 @@ int writeVideo(Demo& demo, Instruments& instruments, const Options& options,
     const PassHook inspect = instrumentsHook(instruments, demo);
     Progress progress = startProgress("vantorrick-capture", "frames", frames, options.quiet);
     for (int i = 0; i < frames; ++i) {
-        glfwSetTime(options.from + i / options.fps);
+        // Each frame reads the video's own clock, one frame period after the last.
+        const double t = options.from + i / options.fps;
         beginInstrumentedFrame(instruments);
-        renderFrame(demo, glfwGetTime, inspect);
+        renderFrame(demo, [t] { return t; }, inspect);
         const FrameImage image = readWindowImage(kHdrWidth, kHdrHeight);
         presentFrame(demo);
         if (std::fwrite(image.rgb.data(), 1, image.rgb.size(), stream) != image.rgb.size()) break;
