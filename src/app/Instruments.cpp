@@ -47,7 +47,8 @@ void drawUiWindows(Instruments& instruments, Demo& demo, bool frameSized) {
     if (!instruments.overlayShown && !panel.open) return;
     if (instruments.overlayShown && !frameSized) recordFrameTime(overlay);
     UiFrame frame;
-    frame.firstLayout = (instruments.overlayShown && !overlay.laidOut) || (panel.open && !panel.laidOut);
+    frame.firstLayout =
+        (instruments.overlayShown && !overlay.laidOut) || (panel.open && !panel.laidOut);
     frame.mouse = panel.open && !frameSized;
     frame.frameSized = frameSized;
     SettingPlaces places{&demo, &instruments};

@@ -12,7 +12,7 @@ struct StartupStepInfo {
 };
 
 constexpr StartupStepInfo kStartupSteps[] = {
-    {StartupStep::Programs, "programs"}, {StartupStep::Models, "models"},
+    {StartupStep::Programs, "programs"},    {StartupStep::Models, "models"},
     {StartupStep::ShadowMap, "shadow-map"}, {StartupStep::Sky, "sky"},
     {StartupStep::Targets, "targets"},
 };

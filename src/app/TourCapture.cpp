@@ -18,7 +18,8 @@ void drawTourFrame(Demo& demo, double tourTime, const PassHook& afterPass,
                    const PoseHook& afterPose) {
     poseAtTourTime(tourTime);
     if (afterPose) afterPose();
-    renderFrame(demo, [tourTime] { return tourTime; }, afterPass);
+    const ClockQuery frozen = [tourTime] { return tourTime; };
+    renderFrame(demo, frozen, afterPass);
 }
 
 FrameImage renderTourFrame(Demo& demo, double tourTime, const PassHook& afterPass,

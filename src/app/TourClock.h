@@ -9,10 +9,10 @@
 
 struct TourControls {
     bool paused = false;
-    float speed = 1.0f;               // tour seconds per clock second
+    float speed = 1.0f;                // tour seconds per clock second
     bool animateLightPosition = true;  // the light's swing along z
-    double heldAt = 0.0;              // animation time while paused
-    double lost = 0.0;                // clock seconds spent paused, since the last seek
+    double heldAt = 0.0;               // animation time while paused
+    double lost = 0.0;                 // clock seconds spent paused, since the last seek
 };
 
 extern TourControls tourControls;

@@ -41,7 +41,8 @@ public:
             std::exit(2);
         }
         hintCoreContext(false);
-        sharedWindow = glfwCreateWindow(kHdrWidth, kHdrHeight, "Vantorrick tests", nullptr, nullptr);
+        sharedWindow =
+            glfwCreateWindow(kHdrWidth, kHdrHeight, "Vantorrick tests", nullptr, nullptr);
         if (sharedWindow == nullptr) {
             std::fprintf(stderr, "tests could not create a 3.3 core context\n");
             std::exit(2);

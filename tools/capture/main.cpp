@@ -316,8 +316,9 @@ int writeVideo(Demo& demo, Instruments& instruments, const Options& options,
     for (int i = 0; i < frames; ++i) {
         // Each frame reads the video's own clock, one frame period after the last.
         const double t = options.from + i / options.fps;
+        const ClockQuery videoClock = [t] { return t; };
         beginInstrumentedFrame(instruments);
-        renderFrame(demo, [t] { return t; }, inspect);
+        renderFrame(demo, videoClock, inspect);
         const FrameImage image = readWindowImage(kHdrWidth, kHdrHeight);
         presentFrame(demo);
         if (std::fwrite(image.rgb.data(), 1, image.rgb.size(), stream) != image.rgb.size()) break;
