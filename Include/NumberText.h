@@ -22,7 +22,8 @@ NumberText readDecimal(const std::string& text, Real& value) {
         value = std::strtof(text.c_str(), &end);
     else
         value = std::strtod(text.c_str(), &end);
-    if (*end != '\0') return NumberText::NotANumber;
+    // The whole text, a NUL inside it included: strtod stops at the first NUL.
+    if (end != text.c_str() + text.size()) return NumberText::NotANumber;
     return std::isfinite(value) ? NumberText::Number : NumberText::NotFinite;
 }
 

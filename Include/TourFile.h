@@ -13,6 +13,8 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,9 @@ struct TourFile {
 };
 
 constexpr float kLongestTourSegment = 86400.0f;
+// The largest tour file read, in bytes: a recorded tour takes about a hundred bytes a keyframe,
+// so this leaves room for a long console log of printouts, and bounds what reading one holds.
+constexpr std::uintmax_t kLargestTourFile = 16u * 1024u * 1024u;
 
 // The printout of a recorded path, line ends included: every keyframe gets a duration of 2.0.
 std::string recordedPathText(const std::vector<glm::vec3>& positions,
@@ -34,7 +39,8 @@ std::string recordedPathText(const std::vector<glm::vec3>& positions,
 // error is one line, "name:LINE: what is wrong" (or "name: ..." when no line is to blame).
 bool parseTourText(const std::string& text, const std::string& name, TourFile& tour,
                    std::string& error);
-// parseTourText over the file at path; a missing or unreadable file is a mistake too.
+// parseTourText over the file at path (a UTF-8 byte-order mark at its start is skipped); a
+// missing or unreadable file, or one larger than kLargestTourFile, is a mistake too.
 bool readTourFile(const std::string& path, TourFile& tour, std::string& error);
 
 // Makes the tour the camera's path; keyframes named in figureSwitches flip
@@ -44,7 +50,19 @@ void installTour(Camera& viewer, const TourFile& tour);
 // Where Enter also saves the recorded path (--record); empty: nowhere.
 extern std::string tourRecordFile;
 
-// Replaces the file at path whole with text: written to a temporary file in the same folder,
-// flushed to disk, then renamed over it, so a crash or a full disk never leaves half a tour. On
-// failure prints one line saying why and leaves any earlier file as it was.
+// Whether a tour may be saved at path: nothing is there yet, or a regular file, or a symbolic
+// link (which a save replaces by the file; its target is never written). A directory, a device,
+// a named pipe or a socket is refused, and why says what it is.
+bool recordTargetAllowed(const std::string& path, std::string& why);
+
+// Replaces the file at path whole with text: written to a temporary file of a short name in the
+// same folder, flushed to disk, then renamed over it, so a crash or a full disk never leaves half
+// a tour. On failure, or when recordTargetAllowed refuses path, prints one line saying why and
+// leaves what was there as it was.
 bool saveTourFile(const std::string& path, const std::string& text);
+
+// Enter's save: the printout of keyframes keyframes to tourRecordFile, if there is one. With no
+// keyframe nothing is written, since an empty printout is no tour and the file may be the very
+// tour being played; standard error says so the first time (emptySaveReported).
+void saveRecording(const std::string& printout, std::size_t keyframes);
+extern bool emptySaveReported;

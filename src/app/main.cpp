@@ -1,5 +1,6 @@
 // Vantorrick: a furnished room lit by a moving point light, with omnidirectional shadows, a live
 // environment probe, a mirror and glass figure, sky, bloom and tone mapping.
+#include "ArgumentEcho.h"
 #include "Demo.h"
 #include "Options.h"
 
@@ -13,11 +14,17 @@ int main(int argc, char** argv) {
         (line.toStandardError ? std::cerr : std::cout) << line.output << std::flush;
         return line.exitStatus;
     }
-    // Read before any window opens: a mistake in the tour ends the program at once, with status 2.
+    // Checked before any window opens: a tour file with a mistake, or a record file that is not
+    // a file, ends the program at once, with status 2.
     DemoOptions options = line.options;
     std::string error;
     if (!options.tourFile.empty() && !readTourFile(options.tourFile, options.tour, error)) {
         std::cerr << "vantorrick: " << error << std::endl;
+        return 2;
+    }
+    if (!options.recordFile.empty() && !recordTargetAllowed(options.recordFile, error)) {
+        std::cerr << "vantorrick: " << escapedControls(options.recordFile)
+                  << ": --record cannot save a tour there: " << error << std::endl;
         return 2;
     }
     return runDemo(options);

@@ -81,7 +81,7 @@ void processInput(GLFWwindow* window) {
     if (isDown(window, GLFW_KEY_ENTER)) {
         const std::string path = recordedPathText(recordedPositions, recordedYaws, recordedPitches);
         printLines(path);
-        if (!tourRecordFile.empty()) saveTourFile(tourRecordFile, path);
+        saveRecording(path, recordedPositions.size());
     }
 
     if (isDown(window, GLFW_KEY_R) && !reflectToggleLatch) {

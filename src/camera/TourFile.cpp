@@ -4,6 +4,7 @@
 // a mistyped number is reported with its line, never played.
 #include "TourFile.h"
 
+#include "ArgumentEcho.h"
 #include "CameraPath.h"
 #include "Controls.h"
 #include "FrameState.h"
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +24,7 @@
 #include <functional>
 #include <iostream>
 #include <sstream>
+#include <unordered_set>
 
 std::string tourRecordFile;
 
@@ -33,19 +36,37 @@ const std::string kPitchesStart = "std::vector<float> pitches = {";
 const std::string kDurationsStart = "std::vector<float> durations = {";
 const std::string kSwitchesStart = "std::vector<int> figureSwitches = {";
 const std::string kVec3Start = "glm::vec3(";
+// What some editors put before the first line of a UTF-8 text.
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
 bool startsWith(const std::string& text, const std::string& start) {
     return text.compare(0, start.size(), start) == 0;
 }
 
-std::string trimmed(const std::string& text) {
-    const char* space = " \t\r\f\v";
-    const std::size_t first = text.find_first_not_of(space);
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
+// The characters of text from begin to end, without the blanks around them.
+std::string trimmed(const std::string& text, std::size_t begin, std::size_t end) {
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+    };
+    while (begin < end && blank(text[begin])) ++begin;
+    while (end > begin && blank(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// Text from the file inside a message: cut when long, control characters shown escaped.
+std::string quoted(const std::string& text) { return "\"" + echoedArgument(text) + "\""; }
+
+// A number as C++ source writes a float: decimal, the suffix f optional. The text is first read
+// as it stands and only then without a final f, so that every spelling of infinity ("inf",
+// "inff", "infinity", "INFINITYF") is not finite alike. Hexadecimal is refused: C++ reads 0x10f as
+// the integer 271, which the f-less reading would take for 16.
+NumberText readSourceNumber(const std::string& text, float& value) {
+    if (text.find_first_of("xX") != std::string::npos) return NumberText::NotANumber;
+    const NumberText whole = readDecimal(text, value);
+    const bool suffixed = text.size() > 1 && (text.back() == 'f' || text.back() == 'F');
+    if (whole != NumberText::NotANumber || !suffixed) return whole;
+    return readDecimal(text.substr(0, text.size() - 1), value);
+}
 
 // One line read left to right; a mistake is kept as the text of the message.
 struct Cursor {
@@ -78,9 +99,7 @@ struct Cursor {
     bool number(float& value) {
         const std::string text = token();
         if (text.empty()) return fail("a number is missing");
-        std::string digits = text;
-        if (digits.back() == 'f' || digits.back() == 'F') digits.pop_back();
-        switch (readDecimal(digits, value)) {
+        switch (readSourceNumber(text, value)) {
             case NumberText::NotANumber: return fail(quoted(text) + " is not a number");
             case NumberText::NotFinite: return fail(quoted(text) + " is not a finite number");
             case NumberText::Number: break;
@@ -119,14 +138,15 @@ bool readFloats(Cursor& cursor, std::vector<float>& values) {
 
 // Keyframe numbers from 0, each named once.
 bool readSwitches(Cursor& cursor, std::vector<int>& switches) {
+    std::unordered_set<int> named;
     return readList(cursor, "keyframe number", [&] {
         const std::string text = cursor.token();
         if (text.empty() || text.size() > 9 ||
             text.find_first_not_of("0123456789") != std::string::npos)
             return cursor.fail(quoted(text) + " is not a keyframe number");
         const int keyframe = std::atoi(text.c_str());
-        for (int named : switches)
-            if (named == keyframe) return cursor.fail("keyframe " + text + " is named twice");
+        if (!named.insert(keyframe).second)
+            return cursor.fail("keyframe " + std::to_string(keyframe) + " is named twice");
         switches.push_back(keyframe);
         return true;
     });
@@ -196,7 +216,7 @@ struct TourReader {
     int switchesLine = 0;
 
     bool fail(int line, const std::string& why) {
-        error = name + (line > 0 ? ":" + std::to_string(line) : "") + ": " + why;
+        error = escapedControls(name) + (line > 0 ? ":" + std::to_string(line) : "") + ": " + why;
         return false;
     }
 
@@ -304,10 +324,43 @@ struct TourReader {
     }
 };
 
-bool refuseSave(const std::string& path, int reason) {
-    std::cout << "Tour not saved: cannot write " << path << ": " << std::strerror(reason)
+bool refuseSave(const std::string& path, const std::string& reason) {
+    std::cout << "Tour not saved: cannot write " << escapedControls(path) << ": " << reason
               << std::endl;
     return false;
+}
+
+bool refuseSave(const std::string& path, int reason) {
+    return refuseSave(path, std::strerror(reason));
+}
+
+// What is at path when a save must not rename over it, or nothing. A symbolic link is not looked
+// through: the rename replaces the link itself.
+const char* foreignKind(const std::string& path) {
+    std::error_code unknown;
+    switch (std::filesystem::symlink_status(path, unknown).type()) {
+        case std::filesystem::file_type::directory: return "a directory";
+        case std::filesystem::file_type::character: return "a character device";
+        case std::filesystem::file_type::block: return "a block device";
+        case std::filesystem::file_type::fifo: return "a named pipe";
+        case std::filesystem::file_type::socket: return "a socket";
+        default: return nullptr;
+    }
+}
+
+// A name of a few bytes in path's folder, free when it is created: any name the file system
+// takes for path then fits, the temporary one beside it too.
+int createTemporary(const std::string& path, std::string& temporary) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        const std::string name =
+            ".tour-" + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
+        temporary = folder.empty() ? name : (folder / name).string();
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    return fd;
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -351,13 +404,15 @@ bool parseTourText(const std::string& text, const std::string& name, TourFile& t
                    std::string& error) {
     TourReader reader;
     reader.name = name;
-    std::istringstream lines(text);
     int n = 0;
-    for (std::string line; std::getline(lines, line);) {
-        if (!reader.readLine(++n, trimmed(line))) {
+    for (std::size_t at = startsWith(text, kByteOrderMark) ? kByteOrderMark.size() : 0;
+         at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        if (!reader.readLine(++n, trimmed(text, at, end))) {
             error = reader.error;
             return false;
         }
+        at = end + 1;
     }
     if (!reader.finish(tour)) {
         error = reader.error;
@@ -367,25 +422,35 @@ bool parseTourText(const std::string& text, const std::string& name, TourFile& t
 }
 
 bool readTourFile(const std::string& path, TourFile& tour, std::string& error) {
+    const std::string shown = escapedControls(path);
     // Checked before opening: opening a named pipe would wait for a writer.
     std::error_code missing;
     const std::filesystem::file_status status = std::filesystem::status(path, missing);
     if (missing || !std::filesystem::is_regular_file(status)) {
-        error = path + ": cannot read it: " + (missing ? missing.message() : "not a regular file");
+        error = shown + ": cannot read it: " + (missing ? missing.message() : "not a regular file");
+        return false;
+    }
+    // Checked before reading: the text is held whole while it is read.
+    const std::uintmax_t size = std::filesystem::file_size(path, missing);
+    if (!missing && size > kLargestTourFile) {
+        error = shown + ": cannot read it: " + std::to_string(size) +
+                " bytes, more than a tour file's " + std::to_string(kLargestTourFile);
         return false;
     }
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": cannot read it: " + std::strerror(errno);
+    if (missing || !file) {
+        error = shown + ": cannot read it: " + (missing ? missing.message() : std::strerror(errno));
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
+    // One copy: a file that grows meanwhile is read up to the size it had.
+    std::string text(static_cast<std::size_t>(size), '\0');
+    file.read(&text[0], static_cast<std::streamsize>(text.size()));
     if (file.bad()) {
-        error = path + ": cannot read it: " + std::strerror(errno);
+        error = shown + ": cannot read it: " + std::strerror(errno);
         return false;
     }
-    return parseTourText(text.str(), path, tour, error);
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    return parseTourText(text, path, tour, error);
 }
 
 void installTour(Camera& viewer, const TourFile& tour) {
@@ -394,17 +459,30 @@ void installTour(Camera& viewer, const TourFile& tour) {
     setPath(viewer, tour.positions, tour.yaws, tour.pitches, tour.durations, flags);
 }
 
+bool recordTargetAllowed(const std::string& path, std::string& why) {
+    const char* kind = foreignKind(path);
+    if (kind == nullptr) return true;
+    why = std::string(kind) + ", not a regular file";
+    return false;
+}
+
 bool saveTourFile(const std::string& path, const std::string& text) {
     // In the same folder, so that the rename replaces the file in one step.
-    const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
-    ::unlink(temporary.c_str());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    std::string temporary;
+    const int fd = createTemporary(path, temporary);
     if (fd < 0) return refuseSave(path, errno);
     bool saved = writeAll(fd, text) && ::fsync(fd) == 0;
     int reason = errno;
     if (::close(fd) != 0 && saved) {
         saved = false;
         reason = errno;
+    }
+    // Asked at the last moment, after the slow part: what start-up allowed may have been
+    // replaced by a device or a pipe since.
+    std::string why;
+    if (saved && !recordTargetAllowed(path, why)) {
+        ::unlink(temporary.c_str());
+        return refuseSave(path, why);
     }
     if (saved && ::rename(temporary.c_str(), path.c_str()) != 0) {
         saved = false;
@@ -413,4 +491,18 @@ bool saveTourFile(const std::string& path, const std::string& text) {
     if (saved) return true;
     ::unlink(temporary.c_str());
     return refuseSave(path, reason);
+}
+
+bool emptySaveReported = false;
+
+void saveRecording(const std::string& printout, std::size_t keyframes) {
+    if (tourRecordFile.empty()) return;
+    if (keyframes > 0) {
+        saveTourFile(tourRecordFile, printout);
+        return;
+    }
+    if (emptySaveReported) return;
+    emptySaveReported = true;
+    std::cerr << "Tour not saved: no keyframe recorded yet (Delete records one); "
+              << escapedControls(tourRecordFile) << " is left as it was" << std::endl;
 }
