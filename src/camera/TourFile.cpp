@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 #include <unordered_set>
@@ -60,7 +61,8 @@ std::string quoted(const std::string& text) { return "\"" + echoedArgument(text)
 // as it stands and only then without a final f, so that every spelling of infinity ("inf",
 // "inff", "infinity", "INFINITYF") is not finite alike. Hexadecimal is refused: C++ reads 0x10f as
 // the integer 271, which the f-less reading would take for 16.
-NumberText readSourceNumber(const std::string& text, float& value) {
+template <typename Real>
+NumberText readSourceNumber(const std::string& text, Real& value) {
     if (text.find_first_of("xX") != std::string::npos) return NumberText::NotANumber;
     const NumberText whole = readDecimal(text, value);
     const bool suffixed = text.size() > 1 && (text.back() == 'f' || text.back() == 'F');
@@ -96,7 +98,8 @@ struct Cursor {
         return text;
     }
     // A float as C++ source writes it, the suffix f optional.
-    bool number(float& value) {
+    template <typename Real>
+    bool number(Real& value) {
         const std::string text = token();
         if (text.empty()) return fail("a number is missing");
         switch (readSourceNumber(text, value)) {
@@ -127,9 +130,10 @@ bool readList(Cursor& cursor, const char* entryName, ReadEntry entry) {
     return cursor.listEnd();
 }
 
-bool readFloats(Cursor& cursor, std::vector<float>& values) {
+template <typename Real>
+bool readNumbers(Cursor& cursor, std::vector<Real>& values) {
     return readList(cursor, "number", [&] {
-        float value = 0.0f;
+        Real value = 0;
         if (!cursor.number(value)) return false;
         values.push_back(value);
         return true;
@@ -228,10 +232,11 @@ struct TourReader {
     }
 
     // A list line of the printout: its length must match the positions'.
-    bool readFloatLine(int n, const std::string& line, const std::string& start, const char* what,
-                       std::vector<float>& values) {
+    template <typename Real>
+    bool readListLine(int n, const std::string& line, const std::string& start, const char* what,
+                      std::vector<Real>& values) {
         Cursor cursor{line, start.size(), ""};
-        if (!readFloats(cursor, values)) return fail(n, cursor.mistake);
+        if (!readNumbers(cursor, values)) return fail(n, cursor.mistake);
         if (values.size() != printout.positions.size()) {
             return fail(n, std::to_string(values.size()) + " " + what + " for " +
                                std::to_string(printout.positions.size()) + " positions");
@@ -239,13 +244,22 @@ struct TourReader {
         return true;
     }
 
-    bool checkDurations(int n) {
-        for (std::size_t k = 0; k < printout.durations.size(); ++k) {
-            const float d = printout.durations[k];
-            if (!(d > 0.0f && d <= kLongestTourSegment)) {
+    // Read as the path holds them (floats, so 1e39 is not finite), then checked as written:
+    // 86400.001 is too long, though its float is 86400, and 1e-50 more than 0, though its
+    // float is 0.
+    bool readDurations(int n, const std::string& line) {
+        std::vector<double> written;
+        if (!readListLine(n, line, kDurationsStart, "durations", printout.durations) ||
+            !readListLine(n, line, kDurationsStart, "durations", written))
+            return false;
+        for (std::size_t k = 0; k < written.size(); ++k) {
+            const double d = written[k];
+            const float played = printout.durations[k];
+            if (!(d > 0.0 && d <= kLongestTourSegment && played > 0.0f)) {
                 std::ostringstream why;
-                why << "keyframe " << k << " lasts " << d
-                    << " s; a duration is more than 0 and at most " << kLongestTourSegment
+                why << std::setprecision(9) << "keyframe " << k << " lasts " << d << " s"
+                    << (d > 0.0 && played == 0.0f ? ", which a float holds as 0" : "")
+                    << "; a duration is more than 0 and at most " << kLongestTourSegment
                     << " seconds";
                 return fail(n, why.str());
             }
@@ -275,17 +289,15 @@ struct TourReader {
             case Part::Yaws:
                 if (!startsWith(line, kYawsStart)) break;
                 expected = Part::Pitches;
-                return readFloatLine(n, line, kYawsStart, "yaws", printout.yaws);
+                return readListLine(n, line, kYawsStart, "yaws", printout.yaws);
             case Part::Pitches:
                 if (!startsWith(line, kPitchesStart)) break;
                 expected = Part::Durations;
-                return readFloatLine(n, line, kPitchesStart, "pitches", printout.pitches);
+                return readListLine(n, line, kPitchesStart, "pitches", printout.pitches);
             case Part::Durations:
                 if (!startsWith(line, kDurationsStart)) break;
                 expected = Part::None;
-                if (!readFloatLine(n, line, kDurationsStart, "durations", printout.durations) ||
-                    !checkDurations(n))
-                    return false;
+                if (!readDurations(n, line)) return false;
                 complete = printout;
                 completeLine = printoutLine;
                 haveComplete = true;
@@ -434,7 +446,7 @@ bool readTourFile(const std::string& path, TourFile& tour, std::string& error) {
     const std::uintmax_t size = std::filesystem::file_size(path, missing);
     if (!missing && size > kLargestTourFile) {
         error = shown + ": cannot read it: " + std::to_string(size) +
-                " bytes, more than a tour file's " + std::to_string(kLargestTourFile);
+                " bytes; a tour file is at most " + std::to_string(kLargestTourFile) + " bytes";
         return false;
     }
     std::ifstream file(path, std::ios::binary);

@@ -3,6 +3,7 @@
 #include "ArgumentEcho.h"
 #include "Camera.h"
 #include "CameraPath.h"
+#include "Fixtures.h"
 #include "FrameState.h"
 #include "Options.h"
 #include "TourCapture.h"
@@ -11,6 +12,7 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -93,7 +95,7 @@ TEST(CommandLine, HelpEndsWithTheKeysAndWhichActWhileHeld) {
               std::string::npos);
 }
 
-TEST(CommandLine, EchoesAtMostEightyCharactersOfAnArgument) {
+TEST(CommandLine, EchoesAtMostEightyCharactersOfAnArgumentOnOneLine) {
     const std::string eighty(80, 'a');
     const std::string accents = "é" + std::string(79, 'a');  // 80 characters in 81 bytes
     struct EchoCase {
@@ -107,8 +109,44 @@ TEST(CommandLine, EchoesAtMostEightyCharactersOfAnArgument) {
         {accents, accents},
         {accents + "é", accents + "…"},
         {std::string(100, 'a') + "é", eighty + "…"},
+        {"exposure=1\n", "exposure=1\\n"},
+        {"a\tb\rc\\d", "a\\tb\\rc\\d"},
+        {std::string("\0\x1b[2J\x7f", 6), "\\x00\\x1B[2J\\x7F"},
+        {"\xC2\x85 \xC2\x9B \xC2\xA0", "\\u0085 \\u009B \xC2\xA0"},  // NEL, CSI; no-break space kept
+        {std::string(79, 'a') + "\n\n", std::string(79, 'a') + "\\n…"},
     };
     for (const EchoCase& c : cases) EXPECT_EQ(echoedArgument(c.argument), c.echo) << c.argument;
+}
+
+struct OneLineCase {
+    std::vector<std::string> words;  // the program in the runtime folder, then its arguments
+    std::string firstLine;
+};
+
+// The reason stays on the first line, the usage after it: nothing in the argument breaks it.
+TEST(CommandLine, ABadArgumentIsEchoedOnOneLineByTheDemoAndTheCaptureTool) {
+    const std::string runDir = std::filesystem::current_path().string();
+    const std::vector<OneLineCase> cases = {
+        {{"vantorrick", "--set", "exposure=1\n"},
+         "vantorrick: exposure takes 0.05 to 8, not \"1\\n\""},
+        {{"vantorrick", "--set", "expo\rsure=1"},
+         "vantorrick: no setting named \"expo\\rsure\" (--list-settings lists them)"},
+        {{"vantorrick", "--view", "probe\n"},
+         "vantorrick: --view takes final, hdr, bright, blur, shadow or probe, not \"probe\\n\""},
+        {{"vantorrick-capture", "--set", "exposure=1\n", "--out", ".", "0"},
+         "vantorrick-capture: exposure takes 0.05 to 8, not \"1\\n\""},
+        {{"vantorrick-capture", "--out", ".", "1\n"},
+         "vantorrick-capture: not a tour time in seconds (0 to 86400): 1\\n"},
+    };
+    for (OneLineCase c : cases) {
+        SCOPED_TRACE(c.firstLine);
+        c.words[0] = runDir + "/" + c.words[0];
+        const Stop stop = runProgram(c.words);
+        EXPECT_EQ(2, stop.status);
+        const std::size_t end = stop.output.find('\n');
+        EXPECT_EQ(c.firstLine, stop.output.substr(0, end));
+        EXPECT_EQ(0u, stop.output.compare(end + 1, 7, "usage: "));
+    }
 }
 
 TEST(CommandLine, RunsWithTheOptionsItNames) {

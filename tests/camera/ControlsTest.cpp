@@ -6,9 +6,17 @@
 
 #include <GLFW/glfw3.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -324,65 +332,136 @@ TEST_F(ControlsTest, APathSavedByEnterPlaysBackThroughItsRecordedKeyframes) {
     }
 }
 
+const std::string kOneKeyframePrintout =
+    "std::vector<glm::vec3> positions = {glm::vec3(0.000000f,0.000000f,3.000000f)};\n"
+    "std::vector<float> yaws = {-90f};\n"
+    "std::vector<float> pitches = {0f};\n"
+    "std::vector<float> durations = {2.0f};\n";
+const std::string kEmptyPrintout =
+    "std::vector<glm::vec3> positions = {};\n"
+    "std::vector<float> yaws = {};\n"
+    "std::vector<float> pitches = {};\n"
+    "std::vector<float> durations = {};\n";
+const std::string kOldTour(5000, 'x');
+const std::string kLongName = std::string(251, 't') + ".txt";  // the most a name may have
+
+// Every entry under the working directory, one line each in name order: its kind, and a regular
+// file's text or a link's target. A test compares what is there before and after with this.
+std::string folderListing() {
+    std::vector<std::string> lines;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(".")) {
+        std::string line = entry.path().string() + ": ";
+        if (entry.is_symlink())
+            line += "link to " + std::filesystem::read_symlink(entry.path()).string();
+        else if (entry.is_regular_file())
+            line += "file " + fileText(entry.path().string());
+        else if (entry.is_directory())
+            line += "folder";
+        else
+            line += "other";
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string listing;
+    for (const std::string& line : lines) listing += line + "\n";
+    return listing;
+}
+
+void makeSocket(const std::string& path) {
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path.c_str());
+    ASSERT_EQ(0, ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    ::close(listener);
+}
+
 struct SaveCase {
     const char* name;
-    std::string file;
-    bool folderInTheWay;
-    std::string message;  // after the printout; empty when the tour is saved
+    std::string file;                // --record's file
+    std::function<void()> arrange;   // puts there what is at the name, and around it, before
+    Keys keys;                       // the one frame's keys, in free flight
+    std::string printed;             // everything the frame prints
+    std::string listing;             // the folder afterwards (folderListing)
 };
 
 TEST_F(ControlsTest, EnterSavesTheWholeTourOrSaysWhyAndLeavesWhatWasThere) {
-    const std::string kPrintout =
-        "std::vector<glm::vec3> positions = {glm::vec3(0.000000f,0.000000f,3.000000f)};\n"
-        "std::vector<float> yaws = {-90f};\n"
-        "std::vector<float> pitches = {0f};\n"
-        "std::vector<float> durations = {2.0f};\n";
+    const Keys deleteEnter = {GLFW_KEY_DELETE, GLFW_KEY_ENTER};
     const std::vector<SaveCase> cases = {
-        {"an earlier tour is replaced whole", "tour.txt", false, ""},
-        {"a missing folder", "missing/tour.txt", false,
-         "Tour not saved: cannot write missing/tour.txt: No such file or directory\n"},
-        {"a folder in the way", "tour.txt", true,
-         "Tour not saved: cannot write tour.txt: Is a directory\n"},
+        {"an earlier tour is replaced whole", "tour.txt", [] { writeFile("tour.txt", kOldTour); },
+         deleteEnter, kOneKeyframePrintout, "./tour.txt: file " + kOneKeyframePrintout + "\n"},
+        {"a missing folder", "missing/tour.txt", [] { writeFile("tour.txt", kOldTour); },
+         deleteEnter,
+         kOneKeyframePrintout +
+             "Tour not saved: cannot write missing/tour.txt: No such file or directory\n",
+         "./tour.txt: file " + kOldTour + "\n"},
+        {"a folder in the way", "tour.txt", [] { writeFile("tour.txt/kept.txt", "kept"); },
+         deleteEnter,
+         kOneKeyframePrintout +
+             "Tour not saved: cannot write tour.txt: a directory, not a regular file\n",
+         "./tour.txt/kept.txt: file kept\n./tour.txt: folder\n"},
+        {"a named pipe put there after start-up", "tour.txt",
+         [] { ASSERT_EQ(0, ::mkfifo("tour.txt", 0600)); }, deleteEnter,
+         kOneKeyframePrintout +
+             "Tour not saved: cannot write tour.txt: a named pipe, not a regular file\n",
+         "./tour.txt: other\n"},
+        {"a socket put there after start-up", "tour.txt", [] { makeSocket("tour.txt"); },
+         deleteEnter,
+         kOneKeyframePrintout +
+             "Tour not saved: cannot write tour.txt: a socket, not a regular file\n",
+         "./tour.txt: other\n"},
+        {"a symbolic link is replaced by the file, its target left as it was", "tour.txt",
+         [] {
+             writeFile("target.txt", kOldTour);
+             std::filesystem::create_symlink("target.txt", "tour.txt");
+         },
+         deleteEnter, kOneKeyframePrintout,
+         "./target.txt: file " + kOldTour + "\n./tour.txt: file " + kOneKeyframePrintout + "\n"},
+        {"the longest name a file may have", kLongName, [] {}, deleteEnter, kOneKeyframePrintout,
+         "./" + kLongName + ": file " + kOneKeyframePrintout + "\n"},
+        {"Enter before any Delete prints the empty lists and keeps the tour", "tour.txt",
+         [] { writeFile("tour.txt", kOldTour); }, {GLFW_KEY_ENTER}, kEmptyPrintout,
+         "./tour.txt: file " + kOldTour + "\n"},
     };
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchDir scratch;
-        if (c.folderInTheWay) {
-            writeFile(c.file + "/kept.txt", "kept\n");
-        } else {
-            writeFile("tour.txt", std::string(5000, 'x'));
-        }
+        c.arrange();
         recordedPositions.clear();
         recordedYaws.clear();
         recordedPitches.clear();
         tourRecordFile = c.file;
         freeFlight();
-        EXPECT_EQ(kPrintout + c.message, frame({GLFW_KEY_DELETE, GLFW_KEY_ENTER}));
-
-        if (c.message.empty()) {
-            EXPECT_EQ(kPrintout, fileText(c.file));
-        } else if (c.folderInTheWay) {
-            EXPECT_EQ("kept\n", fileText(c.file + "/kept.txt"));
-        } else {
-            EXPECT_EQ(std::string(5000, 'x'), fileText("tour.txt"));
-        }
+        EXPECT_EQ(c.printed, frame(c.keys));
         // Nothing but what the case made: no temporary file is left behind.
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator("."))
-            names.push_back(entry.path().filename().string());
-        EXPECT_EQ(std::vector<std::string>{"tour.txt"}, names);
+        EXPECT_EQ(c.listing, folderListing());
     }
+}
+
+// Playing a tour while recording into the same file is safe whatever the keys: only a printout
+// of keyframes replaces it. Standard error says once that an empty one was not saved.
+TEST_F(ControlsTest, ATourRecordedOverItselfIsReplacedOnlyByKeyframes) {
+    ScratchDir scratch;
+    writeFile("tour.txt", kOldTour);
+    tourRecordFile = "tour.txt";
+    emptySaveReported = false;
+    freeFlight();
+    ::testing::internal::CaptureStderr();
+    for (int held = 0; held < 3; ++held) EXPECT_EQ(kEmptyPrintout, frame({GLFW_KEY_ENTER}));
+    EXPECT_EQ("Tour not saved: no keyframe recorded yet (Delete records one); tour.txt is left "
+              "as it was\n",
+              ::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(kOldTour, fileText("tour.txt"));
+
+    frame({GLFW_KEY_DELETE});
+    EXPECT_EQ(kOneKeyframePrintout, frame({GLFW_KEY_ENTER}));
+    EXPECT_EQ(kOneKeyframePrintout, fileText("tour.txt"));
 }
 
 TEST_F(ControlsTest, WithoutARecordFileEnterOnlyPrints) {
     ScratchDir scratch;
     freeFlight();
-    EXPECT_EQ(
-        "std::vector<glm::vec3> positions = {};\n"
-        "std::vector<float> yaws = {};\n"
-        "std::vector<float> pitches = {};\n"
-        "std::vector<float> durations = {};\n",
-        frame({GLFW_KEY_ENTER}));
+    EXPECT_EQ(kEmptyPrintout, frame({GLFW_KEY_ENTER}));
     EXPECT_TRUE(std::filesystem::is_empty("."));
 }
 

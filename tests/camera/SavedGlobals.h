@@ -27,6 +27,7 @@ protected:
         recordedYaws = savedRecordedYaws;
         recordedPitches = savedRecordedPitches;
         tourRecordFile = savedTourRecordFile;
+        emptySaveReported = savedEmptySaveReported;
     }
 
 private:
@@ -43,4 +44,5 @@ private:
     std::vector<float> savedRecordedYaws = recordedYaws;
     std::vector<float> savedRecordedPitches = recordedPitches;
     std::string savedTourRecordFile = tourRecordFile;
+    bool savedEmptySaveReported = emptySaveReported;
 };

@@ -4,10 +4,12 @@
 // built-in tour.
 #include "SavedGlobals.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
+#include <sys/un.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -85,6 +87,7 @@ TEST_F(TourFileTest, ConsoleTextPlaysItsLastCompletePrintout) {
           kTwoKeyframesRead.pitches,
           {0.25f, 7.0f},
           {1}}},
+        {"saved with a UTF-8 byte-order mark", "\xEF\xBB\xBF" + kTwoKeyframes, kTwoKeyframesRead},
         {"one keyframe, switching at the start of each loop",
          "std::vector<glm::vec3> positions = {glm::vec3(1f,2f,3f)};\n"
          "std::vector<float> yaws = {10f};\nstd::vector<float> pitches = {-5f};\n"
@@ -98,24 +101,6 @@ TEST_F(TourFileTest, ConsoleTextPlaysItsLastCompletePrintout) {
         ASSERT_TRUE(parseTourText(c.text, "tour.txt", tour, error)) << error;
         expectSameTour(c.expected, tour);
     }
-}
-
-struct Stop {
-    int status;
-    std::string output;
-};
-
-// Runs a command of the runtime folder with both output streams captured.
-Stop run(const std::string& command) {
-    Stop stop{-1, ""};
-    std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return stop;
-    char buffer[512];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        stop.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    stop.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return stop;
 }
 
 struct MistakeCase {
@@ -136,6 +121,13 @@ const std::string kDurationRange = "a duration is more than 0 and at most 86400 
 
 std::string durations(const std::string& entries) {
     return "std::vector<float> durations = {" + entries + "};\n";
+}
+
+// A switch line naming keyframes 0 to count - 1 and then 0 once more.
+std::string manySwitches(int count) {
+    std::string line = "std::vector<int> figureSwitches = {";
+    for (int k = 0; k < count; ++k) line += std::to_string(k) + ", ";
+    return line + "0};\n";
 }
 
 const std::vector<MistakeCase>& mistakeCases() {
@@ -171,10 +163,27 @@ const std::vector<MistakeCase>& mistakeCases() {
          "zero.txt:5: keyframe 0 lasts 0 s; " + kDurationRange},
         {"long.txt", true, kPositionsTwo + kAnglesTwo + durations("2.0f, 86401f"),
          "long.txt:5: keyframe 1 lasts 86401 s; " + kDurationRange},
+        {"justover.txt", true, kPositionsTwo + kAnglesTwo + durations("2.0f, 86400.001f"),
+         "justover.txt:5: keyframe 1 lasts 86400.001 s; " + kDurationRange},
+        {"tiny.txt", true, kPositionsTwo + kAnglesTwo + durations("1e-50f, 2.0f"),
+         "tiny.txt:5: keyframe 0 lasts 1e-50 s, which a float holds as 0; " + kDurationRange},
         {"nan.txt", true, kPositionsTwo + kAnglesTwo + durations("2.0f, nanf"),
          "nan.txt:5: \"nanf\" is not a finite number"},
         {"inf.txt", true, kPositionsTwo + kAnglesTwo + durations("1e39f, 2.0f"),
          "inf.txt:5: \"1e39f\" is not a finite number"},
+        {"infinity.txt", true, kPositionsTwo + kAnglesTwo + durations("2.0f, inf"),
+         "infinity.txt:5: \"inf\" is not a finite number"},
+        {"infinityf.txt", true, kPositionsTwo + kAnglesTwo + durations("-Infinityf, 2.0f"),
+         "infinityf.txt:5: \"-Infinityf\" is not a finite number"},
+        {"hex.txt", true, kPositionsTwo + kAnglesTwo + durations("2.0f, 0x10f"),
+         "hex.txt:5: \"0x10f\" is not a number"},
+        {"nul.txt", true,
+         kPositionsStart + "glm::vec3(1" + std::string(1, '\0') + " 9e99f,0f,3f)};\n",
+         "nul.txt:1: \"1\\x00\" is not a number"},
+        {"escape.txt", true, kPositionsStart + "glm::vec3(1\x1b[2J,0f,3f)};\n",
+         "escape.txt:1: \"1\\x1B[2J\" is not a number"},
+        {"large.txt", true, std::string(kLargestTourFile + 1, '\n'),
+         "large.txt: cannot read it: 16777217 bytes; a tour file is at most 16777216 bytes"},
         {"typo.txt", true, kPositionsStart + "glm::vec3(0f,0f,3f),\nglm::vec3(1.0f,2.O5f,3f)};\n",
          "typo.txt:2: \"2.O5f\" is not a number"},
         {"vector.txt", true, kPositionsStart + "glm::vec3(0f,0f)};\n",
@@ -191,6 +200,9 @@ const std::vector<MistakeCase>& mistakeCases() {
          "switchnumber.txt:1: \"0.5\" is not a keyframe number"},
         {"switchtwice.txt", true, "std::vector<int> figureSwitches = {1, 1};\n",
          "switchtwice.txt:1: keyframe 1 is named twice"},
+        // Seven megabytes: each number compared with every earlier one would take minutes.
+        {"switchmany.txt", true, manySwitches(1000000),
+         "switchmany.txt:1: keyframe 0 is named twice"},
     };
     return cases;
 }
@@ -210,13 +222,51 @@ TEST_F(TourFileTest, AMistakeEndsDemoAndCaptureWithStatus2AndOneLineBeforeAnyWin
         EXPECT_EQ(c.message, error);
 
         // --frames 1 and a single still keep a run short should the file be taken by mistake.
-        const Stop demo = run(runDir + "/vantorrick --tour " + c.file + " --frames 1");
+        const Stop demo = runProgram({runDir + "/vantorrick", "--tour", c.file, "--frames", "1"});
         EXPECT_EQ(2, demo.status);
         EXPECT_EQ("vantorrick: " + c.message + "\n", demo.output);
-        const Stop capture = run(runDir + "/vantorrick-capture --tour " + c.file + " --out . 0");
+        const Stop capture =
+            runProgram({runDir + "/vantorrick-capture", "--tour", c.file, "--out", ".", "0"});
         EXPECT_EQ(2, capture.status);
         EXPECT_EQ("vantorrick-capture: " + c.message + "\n", capture.output);
     }
+}
+
+struct RecordTargetCase {
+    std::string file;
+    std::string shown;  // the name as the message shows it
+    std::string kind;
+};
+
+// Saving would rename a regular file over whatever is at the name: checked before the demo
+// starts, so that it never replaces a device, a pipe, a folder or a socket.
+TEST_F(TourFileTest, ARecordFileThatIsNoFileEndsTheDemoWithStatus2BeforeAnyWindow) {
+    const std::string runDir = std::filesystem::current_path().string();
+    ScratchDir scratch;
+    std::filesystem::create_directory("folder");
+    ASSERT_EQ(0, ::mkfifo("pipe", 0600));
+    ASSERT_EQ(0, ::mkfifo("new\nline", 0600));
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, "socket");
+    ASSERT_EQ(0, ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    const std::vector<RecordTargetCase> cases = {
+        {"/dev/null", "/dev/null", "a character device"},
+        {"folder", "folder", "a directory"},
+        {"pipe", "pipe", "a named pipe"},
+        {"socket", "socket", "a socket"},
+        {"new\nline", "new\\nline", "a named pipe"},
+    };
+    for (const RecordTargetCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Stop demo = runProgram({runDir + "/vantorrick", "--record", c.file, "--frames", "1"});
+        EXPECT_EQ(2, demo.status);
+        EXPECT_EQ("vantorrick: " + c.shown + ": --record cannot save a tour there: " + c.kind +
+                      ", not a regular file\n",
+                  demo.output);
+    }
+    ::close(listener);
 }
 
 // The tour file in docs/ is how a user starts from the built-in tour: it must be that tour.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Tours from files in the real executables: the built-in tour written as a file (docs/) renders
 # the very frame of the built-in tour, the figure's switch to glass at keyframe 2 included; a tour
-# of one keyframe renders its own view; the demo plays a file tour with --record and stays quiet
-# while Enter is not pressed.
+# of one keyframe (saved with a byte-order mark) renders its own view; the demo plays a file tour
+# with --record and stays quiet while Enter is not pressed.
 set -u
 runDir=$(cd "$1" && pwd)
 source "$(dirname "$0")/support/xvfb.sh"
@@ -20,7 +20,9 @@ capture --tour "$builtInTour" --out "$scratch/from-file" 11
 cmp -s "$scratch/built-in/tour-11.png" "$scratch/from-file/tour-11.png" ||
   fail "the built-in tour as a file renders another frame at 11 s"
 
-cat >"$scratch/still.txt" <<'EOF'
+# Saved with a UTF-8 byte-order mark, as some editors save text.
+printf '\357\273\277' >"$scratch/still.txt"
+cat >>"$scratch/still.txt" <<'EOF'
 std::vector<glm::vec3> positions = {glm::vec3(1.500000f,-3.200000f,4.000000f)};
 std::vector<float> yaws = {-120f};
 std::vector<float> pitches = {-12f};

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +54,25 @@ void writeFile(const std::string& path, const std::string& contents) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out << contents;
+}
+
+Stop runProgram(const std::vector<std::string>& words) {
+    // Each word in single quotes for the shell, a quote inside one written '\''.
+    std::string command;
+    for (const std::string& word : words) {
+        command += " '";
+        for (char c : word) command += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        command += "'";
+    }
+    Stop stop{-1, ""};
+    std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return stop;
+    char buffer[512];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        stop.output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    stop.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return stop;
 }
 
 std::string captureStdout(const std::function<void()>& body) {

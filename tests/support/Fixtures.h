@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // A fresh scratch folder under the system temp folder, removed with its contents at the end of
 // the scope; the working directory is moved into it and back.
@@ -28,6 +29,16 @@ void writeFile(const std::string& path, const std::string& contents);
 
 // A geometry stage that passes every triangle on unchanged.
 extern const char* const kPassThroughGeometry;
+
+// How a program run by runProgram ended: its exit status (-1 when a signal ended it) and all it
+// wrote to standard output and standard error, interleaved as written.
+struct Stop {
+    int status;
+    std::string output;
+};
+// Runs a program with exactly these words as its arguments (the first names the program); any
+// byte but NUL may be in a word.
+Stop runProgram(const std::vector<std::string>& words);
 
 // Runs body and returns everything it wrote to standard output.
 std::string captureStdout(const std::function<void()>& body);
