@@ -97,7 +97,7 @@ struct Cursor {
         at = end == std::string::npos ? line.size() : end;
         return text;
     }
-    // A float as C++ source writes it, the suffix f optional.
+    // A number as C++ source writes a float (readSourceNumber).
     template <typename Real>
     bool number(Real& value) {
         const std::string text = token();
@@ -444,14 +444,18 @@ bool readTourFile(const std::string& path, TourFile& tour, std::string& error) {
     }
     // Checked before reading: the text is held whole while it is read.
     const std::uintmax_t size = std::filesystem::file_size(path, missing);
-    if (!missing && size > kLargestTourFile) {
+    if (missing) {
+        error = shown + ": cannot read it: " + missing.message();
+        return false;
+    }
+    if (size > kLargestTourFile) {
         error = shown + ": cannot read it: " + std::to_string(size) +
                 " bytes; a tour file is at most " + std::to_string(kLargestTourFile) + " bytes";
         return false;
     }
     std::ifstream file(path, std::ios::binary);
-    if (missing || !file) {
-        error = shown + ": cannot read it: " + (missing ? missing.message() : std::strerror(errno));
+    if (!file) {
+        error = shown + ": cannot read it: " + std::strerror(errno);
         return false;
     }
     // One copy: a file that grows meanwhile is read up to the size it had.
