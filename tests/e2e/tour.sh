@@ -2,7 +2,8 @@
 # Tours from files in the real executables: the built-in tour written as a file (docs/) renders
 # the very frame of the built-in tour, the figure's switch to glass at keyframe 2 included; a tour
 # of one keyframe (saved with a byte-order mark) renders its own view; the demo plays a file tour
-# with --record and stays quiet while Enter is not pressed.
+# with --record and stays quiet while Enter is not pressed, and Enter with nothing recorded leaves
+# the tour file alone.
 set -u
 runDir=$(cd "$1" && pwd)
 source "$(dirname "$0")/support/xvfb.sh"
@@ -41,4 +42,22 @@ set -e
 [ "$status" -eq 0 ] || { cat "$scratch/demo.txt"; fail "exit status $status with --tour and --record"; }
 [ ! -s "$scratch/demo.txt" ] || { cat "$scratch/demo.txt"; fail "the demo printed something"; }
 [ ! -e "$scratch/recorded.txt" ] || fail "--record wrote a tour without Enter"
+
+# Recording over the very tour being played: Enter before any Delete prints the empty lists but
+# keeps the tour, and says so once, however long it is held.
+cp "$scratch/still.txt" "$scratch/kept.txt"
+over="$scratch/over.txt"
+start_demo "$runDir" "$over" --tour "$scratch/still.txt" --record "$scratch/still.txt" --free
+# A key pressed before the first event poll is never seen: held until the printout shows.
+for attempt in $(seq 1 20); do
+  hold_key Return 3
+  grep -q '^std::vector<float> durations = {};$' "$over" && break
+  kill -0 "$demoPid" 2>/dev/null || { cat "$over"; fail "the demo ended before Enter"; }
+done
+quit_demo 120
+[ "$status" -eq 0 ] || { cat "$over"; fail "exit status $status after Escape"; }
+grep -q '^std::vector<float> durations = {};$' "$over" || fail "Enter never printed"
+cmp -s "$scratch/kept.txt" "$scratch/still.txt" || fail "an empty recording replaced the tour"
+[ "$(grep -c '^Tour not saved: no keyframe recorded yet' "$over")" -eq 1 ] ||
+  { cat "$over"; fail "not said exactly once that the empty recording was not saved"; }
 echo "tour: ok"
