@@ -112,7 +112,8 @@ TEST(CommandLine, EchoesAtMostEightyCharactersOfAnArgumentOnOneLine) {
         {"exposure=1\n", "exposure=1\\n"},
         {"a\tb\rc\\d", "a\\tb\\rc\\d"},
         {std::string("\0\x1b[2J\x7f", 6), "\\x00\\x1B[2J\\x7F"},
-        {"\xC2\x85 \xC2\x9B \xC2\xA0", "\\u0085 \\u009B \xC2\xA0"},  // NEL, CSI; no-break space kept
+        // NEL and CSI escaped, a no-break space kept.
+        {"\xC2\x85 \xC2\x9B \xC2\xA0", "\\u0085 \\u009B \xC2\xA0"},
         {std::string(79, 'a') + "\n\n", std::string(79, 'a') + "\\n…"},
     };
     for (const EchoCase& c : cases) EXPECT_EQ(echoedArgument(c.argument), c.echo) << c.argument;
