@@ -34,6 +34,10 @@ struct Mesh {
     GLuint ebo = 0;
 };
 
+// Labels the mesh's vertex array and buffers "<name> vao", "<name> vertices", "<name> indices",
+// for frame debuggers.
+void labelMesh(const Mesh& mesh, const std::string& name);
+
 // Takes the lists over and uploads them at once.
 Mesh makeMesh(std::vector<Vertex> vertices, std::vector<GLuint> indices,
               std::vector<Texture> textures);

@@ -8,6 +8,7 @@
 #include "Camera.h"
 #include "CameraPath.h"
 #include "Controls.h"
+#include "DebugMarkers.h"
 #include "Demo.h"
 #include "EnvironmentCapture.h"
 #include "FigurePass.h"
@@ -43,7 +44,12 @@ glm::vec3 animatedLightColor(double t) {
                      static_cast<float>((std::cos(t / 5.0) + 1.0) * 0.25 + 0.5), 0.5f);
 }
 
+// Each pass is one debug group, named as in kPasses, for frame debuggers; the hook runs after the
+// group closes, so what it draws (the views, the overlay) is not counted in the pass.
+void passBegins(Pass pass) { beginDebugGroup(passName(pass)); }
+
 void passDone(const PassHook& afterPass, Pass pass) {
+    endDebugGroup();
     if (afterPass) afterPass(pass);
 }
 
@@ -87,6 +93,7 @@ void renderFrame(Demo& demo, const ClockQuery& clock, const PassHook& afterPass)
     const Scene& scene = demo.scene;
     const SceneLists& lists = demo.lists;
 
+    passBegins(Pass::Shadow);
     renderShadowCubemap(demo.targets, programs.PointLightShader, lists.shadowCasters,
                         lists.twoSidedShadowCasters);
     passDone(afterPass, Pass::Shadow);
@@ -95,10 +102,12 @@ void renderFrame(Demo& demo, const ClockQuery& clock, const PassHook& afterPass)
 
     // Draws with "useNormalMapping" as the previous frame's lit pass left it (1; 0 in the first
     // frame), and leaves the clear colour white (see the NOTE in EnvironmentCapture.cpp).
+    passBegins(Pass::Capture);
     captureEnvironment(demo.probe, frameState.captureCenter, programs.LightingDepthNormalShader,
                        lists.captureObjects, demo.targets, programs.SkyboxShader, demo.skybox);
     passDone(afterPass, Pass::Capture);
 
+    passBegins(Pass::Lit);
     // Cleared with the capture's white; the sky later fills only where depth is still cleared.
     glBindFramebuffer(GL_FRAMEBUFFER, demo.targets.hdrFbo);
     glViewport(0, 0, kHdrWidth, kHdrHeight);
@@ -106,14 +115,18 @@ void renderFrame(Demo& demo, const ClockQuery& clock, const PassHook& afterPass)
     renderLitScene(programs.LightingDepthNormalShader, view, projection, demo.targets,
                    lists.plainModels, lists.normalMappedModels);
     passDone(afterPass, Pass::Lit);
+    passBegins(Pass::Light);
     renderLightSource(programs.LightModelShader, projection, view, demo.targets, scene.lightCube);
     passDone(afterPass, Pass::Light);
+    passBegins(Pass::Figure);
     renderEnvironmentMapped(demo.probe, programs.ReflectionShader, programs.RefractionShader,
                             projection, view, camera, scene.nanosuit);
     passDone(afterPass, Pass::Figure);
+    passBegins(Pass::Sky);
     renderSkybox(programs.SkyboxShader, camera, projection, demo.skybox);
     passDone(afterPass, Pass::Sky);
 
+    passBegins(Pass::Blur);
     // The blur starts from the window's framebuffer, as every pass that binds its own targets
     // does. Neither it nor the composite sets a viewport: both draw at the lit pass's 1280x960,
     // whatever the window's size.
@@ -122,6 +135,7 @@ void renderFrame(Demo& demo, const ClockQuery& clock, const PassHook& afterPass)
     bool firstIteration = true;
     blurBrightParts(programs.BlurShader, demo.targets, horizontal, firstIteration);
     passDone(afterPass, Pass::Blur);
+    passBegins(Pass::Composite);
     // Bound again: the blur leaves its last ping-pong target bound, and the composite draws into
     // whatever is bound (clearing it with the capture's white first).
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -6,6 +6,7 @@
 
 #include "Bloom.h"
 #include "Controls.h"
+#include "DebugMarkers.h"
 #include "FrameState.h"
 #include "ProgramReload.h"
 #include "RenderSettings.h"
@@ -53,6 +54,8 @@ void drawUiWindows(Instruments& instruments, Demo& demo, bool frameSized) {
     frame.frameSized = frameSized;
     SettingPlaces places{&demo, &instruments};
     startUi(instruments.ui, demo.window);
+    // One group for frame debuggers: the overlay and the panel are windows of one ImGui draw.
+    beginDebugGroup("overlay and settings panel");
     drawUi(instruments.ui, frame, [&] {
         if (instruments.overlayShown) {
             const OverlayRect rect = overlayWindows(overlay, demo, instruments.view);
@@ -63,6 +66,7 @@ void drawUiWindows(Instruments& instruments, Demo& demo, bool frameSized) {
         settingsPanelWindow(laidOut, places);
         if (!frameSized) panel = laidOut;
     });
+    endDebugGroup();
     overlay.laidOut = overlay.laidOut || instruments.overlayShown;
     panel.laidOut = panel.laidOut || panel.open;
 }

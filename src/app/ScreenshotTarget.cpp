@@ -1,6 +1,7 @@
 // The screenshot's off-screen target (see ScreenshotTarget.h).
 #include "ScreenshotTarget.h"
 
+#include "DebugMarkers.h"
 #include "RenderTargets.h"
 
 namespace {
@@ -12,14 +13,17 @@ void createTarget(ScreenshotTarget& target) {
     glGetIntegerv(GL_RENDERBUFFER_BINDING, &previousRenderbuffer);
     glGenRenderbuffers(1, &target.colorBuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, target.colorBuffer);
+    labelObject(GL_RENDERBUFFER, target.colorBuffer, "screenshot colorBuffer");
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kHdrWidth, kHdrHeight);
     glGenRenderbuffers(1, &target.depthBuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, target.depthBuffer);
+    labelObject(GL_RENDERBUFFER, target.depthBuffer, "screenshot depthBuffer");
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kHdrWidth, kHdrHeight);
     glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(previousRenderbuffer));
 
     glGenFramebuffers(1, &target.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    labelObject(GL_FRAMEBUFFER, target.fbo, "screenshot fbo");
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
                               target.colorBuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,

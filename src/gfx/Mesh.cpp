@@ -2,6 +2,7 @@
 // the per-draw binding of the material textures from unit 3 on (units 0 to 2 hold cube maps).
 #include "Mesh.h"
 
+#include "DebugMarkers.h"
 #include "TextureUnits.h"
 
 #include <cstddef>
@@ -52,6 +53,12 @@ void uploadBuffers(Mesh& mesh) {
 }
 
 }  // namespace
+
+void labelMesh(const Mesh& mesh, const std::string& name) {
+    labelObject(GL_VERTEX_ARRAY, mesh.vao, name + " vao");
+    labelObject(GL_BUFFER, mesh.vbo, name + " vertices");
+    labelObject(GL_BUFFER, mesh.ebo, name + " indices");
+}
 
 Mesh makeMesh(std::vector<Vertex> vertices, std::vector<GLuint> indices,
               std::vector<Texture> textures) {

@@ -11,9 +11,11 @@
 #include <assimp/cimport.h>
 #include <sys/stat.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <string>
 #include <utility>
 
 namespace {
@@ -127,6 +129,9 @@ void importFile(Model& model, const std::string& path) {
     model.directory = slash == std::string::npos ? path : path.substr(0, slash);
     convertNode(model, scene->mRootNode, scene);
     aiReleaseImport(scene);
+    const std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
+    for (std::size_t i = 0; i < model.meshes.size(); ++i)
+        labelMesh(model.meshes[i], fileName + " mesh " + std::to_string(i));
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 // The demo's programs, built from the one list of their files, with their fixed sampler units.
 #include "Programs.h"
 
+#include "DebugMarkers.h"
+
 #include <string>
 
 Shader buildProgram(const ProgramFiles& files) {
     const std::string stem = files.stem;
-    return buildShader(stem + ".vs", stem + ".fs", files.geometryStage ? stem + ".gs" : "");
+    const Shader program =
+        buildShader(stem + ".vs", stem + ".fs", files.geometryStage ? stem + ".gs" : "");
+    labelObject(GL_PROGRAM, program.id, stem);
+    return program;
 }
 
 Programs buildPrograms() {

@@ -3,6 +3,7 @@
 // black instead of stopping the import.
 #include "Textures.h"
 
+#include "DebugMarkers.h"
 #include "StbImage.h"
 #include "TextureUnits.h"
 
@@ -71,6 +72,7 @@ GLuint loadTexture2D(const std::string& path, const std::string& directory) {
     if (pixels != nullptr) {
         const GLint format = static_cast<GLint>(formatForChannels(channels));
         glBindTexture(GL_TEXTURE_2D, name);
+        labelObject(GL_TEXTURE, name, path);
         uploadImage(GL_TEXTURE_2D, format, width, height, channels, pixels);
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

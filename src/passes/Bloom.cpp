@@ -3,8 +3,11 @@
 // parts to the window. Both draw the one full-screen quad, made on first use.
 #include "Bloom.h"
 
+#include "DebugMarkers.h"
 #include "RenderSettings.h"
 #include "TextureUnits.h"
+
+#include <cstdio>
 
 GLuint quadVao = 0;
 GLuint quadVbo = 0;
@@ -35,6 +38,10 @@ void blurBrightParts(const Shader& shader, PointLightTargets targets, bool& hori
                      bool& firstIteration) {
     activate(shader);
     for (int step = 0; step < kBlurSteps; ++step) {
+        char group[32];
+        std::snprintf(group, sizeof group, "step %d %s", step + 1,
+                      horizontal ? "horizontal" : "vertical");
+        beginDebugGroup(group);
         glBindFramebuffer(GL_FRAMEBUFFER, targets.pingpongFbos[horizontal ? 1 : 0]);
         setUniformInt(shader, "horizontal", horizontal ? 1 : 0);
         setUniformInt(shader, "image", kImageUnit);
@@ -48,6 +55,7 @@ void blurBrightParts(const Shader& shader, PointLightTargets targets, bool& hori
         renderQuad();
         horizontal = !horizontal;
         firstIteration = false;
+        endDebugGroup();
     }
 }
 
@@ -75,6 +83,8 @@ void renderQuad() {
         glGenBuffers(1, &quadVbo);
         glBindVertexArray(quadVao);
         glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
+        labelObject(GL_VERTEX_ARRAY, quadVao, "quadVao");
+        labelObject(GL_BUFFER, quadVbo, "quadVbo");
         glBufferData(GL_ARRAY_BUFFER, sizeof(kQuadVertices), kQuadVertices, GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), nullptr);

@@ -6,6 +6,7 @@
 #include "DebugView.h"
 
 #include "Bloom.h"
+#include "DebugMarkers.h"
 #include "Shader.h"
 #include "TextureUnits.h"
 
@@ -100,7 +101,9 @@ void createDebugView(DebugView& debugView) {
         std::cout << "Debug view: the view program does not build:\n" << problems << std::endl;
     }
 
+    labelObject(GL_PROGRAM, debugView.program, "debug view");
     glGenSamplers(1, &debugView.rawDepthSampler);
+    labelObject(GL_SAMPLER, debugView.rawDepthSampler, "rawDepthSampler");
     glSamplerParameteri(debugView.rawDepthSampler, GL_TEXTURE_COMPARE_MODE, GL_NONE);
     glSamplerParameteri(debugView.rawDepthSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glSamplerParameteri(debugView.rawDepthSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -147,6 +150,7 @@ View stepView(View view, bool back) {
 void drawDebugView(DebugView& debugView, View view, const ViewSources& sources) {
     if (view == View::Final) return;
     if (debugView.program == 0) createDebugView(debugView);
+    beginDebugGroup((std::string("view ") + viewName(view)).c_str());
 
     GLint previousProgram = 0;
     GLint previousUnit = 0;
@@ -180,4 +184,5 @@ void drawDebugView(DebugView& debugView, View view, const ViewSources& sources) 
 
     glUseProgram(static_cast<GLuint>(previousProgram));
     glActiveTexture(static_cast<GLenum>(previousUnit));
+    endDebugGroup();
 }

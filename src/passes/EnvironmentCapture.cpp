@@ -15,6 +15,7 @@
 #include "EnvironmentCapture.h"
 
 #include "Camera.h"
+#include "DebugMarkers.h"
 #include "FrameState.h"
 #include "LitScenePass.h"
 #include "TextureUnits.h"
@@ -35,6 +36,9 @@ struct FaceAngles {
 constexpr FaceAngles kFaceAngles[6] = {
     {0.0f, 0.0f}, {0.0f, 180.0f}, {90.0f, -90.0f}, {-90.0f, -90.0f}, {0.0f, 90.0f}, {0.0f, -90.0f},
 };
+
+// Each face's debug group, in the same order.
+constexpr const char* kFaceNames[6] = {"face +X", "face -X", "face +Y", "face -Y", "face +Z", "face -Z"};
 
 void renderCaptureFace(const Shader& litShader, const ModelList& sceneObjects,
                        const PointLightTargets& targets, const glm::mat4& view,
@@ -58,6 +62,7 @@ void createEnvironmentProbe(EnvironmentProbe& probe) {
     glActiveTexture(textureUnit(probe.textureUnit));
     glGenTextures(1, &probe.cubemap);
     glBindTexture(GL_TEXTURE_CUBE_MAP, probe.cubemap);
+    labelObject(GL_TEXTURE, probe.cubemap, "probe");
     for (GLenum i = 0; i < 6; ++i) {
         glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, 0, GL_RGB, probe.size, probe.size, 0,
                      GL_RGB, GL_UNSIGNED_BYTE, nullptr);
@@ -67,10 +72,12 @@ void createEnvironmentProbe(EnvironmentProbe& probe) {
 
     glGenFramebuffers(1, &probe.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, probe.framebuffer);
+    labelObject(GL_FRAMEBUFFER, probe.framebuffer, "probe");
     glDrawBuffer(GL_COLOR_ATTACHMENT0);
 
     glGenRenderbuffers(1, &probe.depthRenderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, probe.depthRenderbuffer);
+    labelObject(GL_RENDERBUFFER, probe.depthRenderbuffer, "probe depth");
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, probe.size, probe.size);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
                               probe.depthRenderbuffer);
@@ -90,6 +97,7 @@ void captureEnvironment(const EnvironmentProbe& probe, const glm::vec3& centre,
     glViewport(0, 0, probe.size, probe.size);
 
     for (GLenum i = 0; i < 6; ++i) {
+        beginDebugGroup(kFaceNames[i]);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
                                GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, probe.cubemap, 0);
         faceCamera.pitch = kFaceAngles[i].pitch;
@@ -106,6 +114,7 @@ void captureEnvironment(const EnvironmentProbe& probe, const glm::vec3& centre,
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         renderCaptureFace(litShader, sceneObjects, targets, faceCamera.view, faceCamera.projection,
                           skyboxShader, skybox, centre);
+        endDebugGroup();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

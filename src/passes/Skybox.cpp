@@ -3,6 +3,7 @@
 // the depth range, so it covers exactly the pixels that no object wrote.
 #include "Skybox.h"
 
+#include "DebugMarkers.h"
 #include "TextureUnits.h"
 #include "Textures.h"
 
@@ -40,13 +41,18 @@ void initSkyboxCube(Skybox& skybox) {
     glGenBuffers(1, &skybox.vbo);
     glBindVertexArray(skybox.vao);
     glBindBuffer(GL_ARRAY_BUFFER, skybox.vbo);
+    labelObject(GL_VERTEX_ARRAY, skybox.vao, "sky vao");
+    labelObject(GL_BUFFER, skybox.vbo, "sky vertices");
     glBufferData(GL_ARRAY_BUFFER, sizeof(kSkyCubePositions), kSkyCubePositions, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
     glBindVertexArray(0);
 }
 
-void loadSkyboxCubemap(Skybox& skybox) { skybox.cubemap = loadCubemapFaces(kSkyFaceFiles); }
+void loadSkyboxCubemap(Skybox& skybox) {
+    skybox.cubemap = loadCubemapFaces(kSkyFaceFiles);
+    labelObject(GL_TEXTURE, skybox.cubemap, "sky");
+}
 
 void renderSkybox(const Shader& shader, const Camera& viewer, const glm::mat4& projection,
                   Skybox skybox) {
