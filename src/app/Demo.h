@@ -36,8 +36,9 @@ using ClockQuery = std::function<double()>;
 
 // Opens the window with its context: window library, window, the framebuffer-size, cursor and
 // scroll callbacks, disabled cursor, GL loader, then the run-long GL state. On failure prints the
-// reason and returns false; the demo then exits with -1.
-bool openWindow(Demo& demo, bool visible = true);
+// reason and returns false; the demo then exits with -1. With debugContext the context is a
+// debug one whose driver messages go to standard error (--gl-debug; see DriverMessages.h).
+bool openWindow(Demo& demo, bool visible = true, bool debugContext = false);
 // The window hints of the demo's context (3.3 core; hidden unless visible), for the next window
 // made. The tests make theirs with the same, so they run in the state the demo runs in.
 void hintCoreContext(bool visible);

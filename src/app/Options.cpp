@@ -12,6 +12,7 @@
 const char* const kDemoUsage =
     "usage: vantorrick [--free] [--start SECONDS] [--frames N] [--overlay] [--view NAME]\n"
     "                  [--tour FILE] [--record FILE] [--set NAME=VALUE]... [--list-settings]\n"
+    "                  [--gl-debug] [--renderdoc-frame N]\n"
     "  --free           start in free flight (the tour off, as after Q)\n"
     "  --start SECONDS  start the tour at that time (0 to 86400)\n"
     "  --frames N       end with status 0 after N frames\n"
@@ -21,6 +22,8 @@ const char* const kDemoUsage =
     "  --record FILE    Enter also saves the recorded keyframes to FILE as a tour\n"
     "  --set NAME=VALUE start with a setting changed (repeatable; F3 shows them all)\n"
     "  --list-settings  print every setting's name, default, range and meaning, and end\n"
+    "  --gl-debug       ask for a debug context and print each distinct driver message once\n"
+    "  --renderdoc-frame N  capture frame N with RenderDoc and print where the capture went\n"
     "  --help           print this and the keys, and end\n"
     "Without options the demo plays its tour until Escape.\n";
 
@@ -70,7 +73,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "--start" || arg == "--frames" || arg == "--view" ||
-                                arg == "--tour" || arg == "--record" || arg == "--set";
+                                arg == "--tour" || arg == "--record" || arg == "--set" ||
+                                arg == "--renderdoc-frame";
         if (takesValue && i + 1 == args.size()) return mistake(arg + " needs a value");
         const std::string value = takesValue ? args[++i] : "";
 
@@ -91,6 +95,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             options.settings.push_back(choice);
         } else if (arg == "--free") {
             options.freeFlight = true;
+        } else if (arg == "--gl-debug") {
+            options.glDebug = true;
+        } else if (arg == "--renderdoc-frame") {
+            if (!readCountIn(value, 1, kMostFrames, options.renderDocFrame))
+                return mistake("--renderdoc-frame takes a whole number from 1 to 1000000000, not \"" +
+                               echoedArgument(value) + "\"");
         } else if (arg == "--overlay") {
             options.overlayShown = true;
         } else if (arg == "--start") {

@@ -20,6 +20,8 @@ struct DemoOptions {
     TourFile tour;              // read from tourFile before any window opens (see readTourFile)
     std::string recordFile;     // --record FILE: Enter also saves the recorded path to FILE
     std::vector<SettingChoice> settings;  // --set NAME=VALUE, in the order given
+    bool glDebug = false;       // --gl-debug: a debug context, its messages on standard error
+    long renderDocFrame = 0;    // --renderdoc-frame N: RenderDoc captures frame N; 0 captures none
 };
 
 // What the command line asks for: run with options, or end at once with a status and a text for

@@ -6,9 +6,11 @@
 #include "CameraPath.h"
 #include "Demo.h"
 #include "DemoFiles.h"
+#include "DriverMessages.h"
 #include "FrameState.h"
 #include "Instruments.h"
 #include "Options.h"
+#include "RenderDocCapture.h"
 #include "Settings.h"
 
 #include <glad/gl.h>
@@ -16,19 +18,28 @@
 
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 namespace {
 
 void onFramebufferSize(GLFWwindow*, int width, int height) { glViewport(0, 0, width, height); }
 
+void reportRenderDocCapture(const std::string& path) {
+    if (path.empty())
+        std::cerr << "vantorrick: RenderDoc wrote no capture" << std::endl;
+    else
+        std::cout << "RenderDoc capture: " << path << std::endl;
+}
+
 }  // namespace
 
-bool openWindow(Demo& demo, bool visible) {
+bool openWindow(Demo& demo, bool visible, bool debugContext) {
     if (!glfwInit()) {
         std::cout << "Failed to initialize GLFW\n" << std::endl;
         return false;
     }
     hintCoreContext(visible);
+    if (debugContext) hintDebugContext();
 
     demo.window = glfwCreateWindow(kHdrWidth, kHdrHeight, "Vantorrick", nullptr, nullptr);
     if (demo.window == nullptr) {
@@ -50,6 +61,7 @@ bool openWindow(Demo& demo, bool visible) {
         std::cout << "Failed to initialize GLAD" << std::endl;
         return false;
     }
+    if (debugContext) printDriverMessages();
     enableRunState();
     return true;
 }
@@ -102,11 +114,19 @@ void loadDemo(Demo& demo, const StartupHook& afterStep) {
 }
 
 int runDemo(const DemoOptions& options) {
+    // First: connecting may start the program again.
+    RenderDoc renderDoc;
+    if (options.renderDocFrame != 0 && !connectRenderDoc(renderDoc)) {
+        std::cerr << "vantorrick: --renderdoc-frame needs RenderDoc's library: install the Debian "
+                     "package "
+                  << kRenderDocPackage << std::endl;
+        return 2;
+    }
     std::error_code error;
     const std::filesystem::path workingFolder = std::filesystem::current_path(error);
     if (!holdsDemoFiles(workingFolder)) std::cerr << noDemoFilesLine(workingFolder) << std::endl;
     Demo demo;
-    if (!openWindow(demo)) return -1;
+    if (!openWindow(demo, true, options.glDebug)) return -1;
     loadDemo(demo);
     startAsAsked(options);
     Instruments instruments = startInstruments(options);
@@ -118,9 +138,14 @@ int runDemo(const DemoOptions& options) {
         do {
             readInstrumentKeys(instruments, demo);
             beginInstrumentedFrame(instruments);
+            const bool captured = frames + 1 == options.renderDocFrame;
+            if (captured) beginRenderDocCapture(renderDoc);
             renderFrame(demo, glfwGetTime, inspect);
             ++frames;
-        } while (!presentFrame(demo) && frames != options.frameLimit);
+            const bool closing = presentFrame(demo);
+            if (captured) reportRenderDocCapture(endRenderDocCapture(renderDoc));
+            if (closing) break;
+        } while (frames != options.frameLimit);
     }
     closeInstruments(instruments);
     glfwTerminate();

@@ -1,5 +1,5 @@
 // What every pass of the real frame leaves for the next: no GL error, depth test and culling on,
-// the depth function back at GL_LESS, no vertex array bound. A pass that forgets to undo one of
+// the depth function back at GL_LESS, no vertex array bound, no debug group open. A pass that forgets to undo one of
 // these would quietly change what every later pass draws. The frame reports exactly the passes of
 // the pass table, in its order, so the overlay's rows and the benchmark's table fit the frame.
 #include "Demo.h"

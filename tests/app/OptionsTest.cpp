@@ -61,6 +61,9 @@ const StopCase kStopCases[] = {
     {{"--tour", ""}, 2, true, "vantorrick: --tour needs a file name"},
     {{"--record"}, 2, true, "vantorrick: --record needs a value"},
     {{"--record", ""}, 2, true, "vantorrick: --record needs a file name"},
+    {{"--renderdoc-frame"}, 2, true, "vantorrick: --renderdoc-frame needs a value"},
+    {{"--renderdoc-frame", "0"}, 2, true,
+     "vantorrick: --renderdoc-frame takes a whole number from 1 to 1000000000, not \"0\""},
     // A long argument is quoted by its first 80 characters only.
     {{"--view", std::string(131072, 'v')}, 2, true,
      "vantorrick: --view takes final, hdr, bright, blur, shadow or probe, not \"" +
@@ -158,10 +161,12 @@ TEST(CommandLine, RunsWithTheOptionsItNames) {
     EXPECT_EQ(none.view, View::Final);
     EXPECT_EQ(none.tourFile, "");
     EXPECT_EQ(none.recordFile, "");
+    EXPECT_FALSE(none.glDebug);
+    EXPECT_EQ(none.renderDocFrame, 0);
 
-    const CommandLine line =
-        parseCommandLine({"--free", "--start", "17.5", "--frames", "12", "--overlay", "--view",
-                          "probe", "--tour", "my tour.txt", "--record", "next.txt"});
+    const CommandLine line = parseCommandLine(
+        {"--free", "--start", "17.5", "--frames", "12", "--overlay", "--view", "probe", "--tour",
+         "my tour.txt", "--record", "next.txt", "--gl-debug", "--renderdoc-frame", "7"});
     ASSERT_TRUE(line.run);
     EXPECT_EQ(line.output, "");
     EXPECT_TRUE(line.options.freeFlight);
@@ -172,6 +177,8 @@ TEST(CommandLine, RunsWithTheOptionsItNames) {
     EXPECT_EQ(line.options.view, View::Probe);
     EXPECT_EQ(line.options.tourFile, "my tour.txt");
     EXPECT_EQ(line.options.recordFile, "next.txt");
+    EXPECT_TRUE(line.options.glDebug);
+    EXPECT_EQ(line.options.renderDocFrame, 7);
 
     for (const char* name : {"final", "hdr", "bright", "blur", "shadow", "probe"}) {
         const CommandLine named = parseCommandLine({"--view", name});

@@ -44,6 +44,10 @@ void expectFrameInvariants() {
     EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
     EXPECT_EQ(stateInt(GL_DEPTH_FUNC), GL_LESS);
     EXPECT_EQ(stateInt(GL_VERTEX_ARRAY_BINDING), 0);
+    // Every debug group a pass opens is closed by its end (1 is the stack's own bottom entry).
+    if (GLAD_GL_KHR_debug) {
+        EXPECT_EQ(stateInt(GL_DEBUG_GROUP_STACK_DEPTH), 1);
+    }
 }
 
 GLint textureInt(GLenum target, GLenum name) {

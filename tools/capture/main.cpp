@@ -11,12 +11,15 @@
 // panel, as in tour-11-shadow-overlay.png. A still never replaces a file: the name taken goes on
 // as the screenshots' do (tour-11-2.png, tour-11-3.png...), and the tool prints the one it wrote.
 // --tour FILE plays a recorded tour instead of the built-in one, as the demo does.
+// --renderdoc also captures each still's frame with RenderDoc, beside the still under the same
+// name with .rdc for .png.
 // --quiet shows no progress on standard error; --list-settings lists the settings.
 #include "ArgumentEcho.h"
 #include "Demo.h"
 #include "Instruments.h"
 #include "NumberText.h"
 #include "Progress.h"
+#include "RenderDocCapture.h"
 #include "Settings.h"
 #include "ToolStartup.h"
 #include "TourCapture.h"
@@ -55,7 +58,7 @@ constexpr int kOverlayWarmUpFrames = 4;
 
 const char* kUsage =
     "usage: vantorrick-capture [--overlay] [--panel] [--view NAME] [--set NAME=VALUE]...\n"
-    "                          [--tour FILE] [--quiet] --out DIR T...\n"
+    "                          [--tour FILE] [--quiet] [--renderdoc] --out DIR T...\n"
     "       vantorrick-capture [--overlay] [--panel] [--view NAME] [--set NAME=VALUE]...\n"
     "                          [--tour FILE] [--quiet] --video FILE.mp4 --fps N [--from S]\n"
     "                          [--seconds D]\n"
@@ -66,7 +69,8 @@ const char* kUsage =
     "(the tour's own settings aside: T is the tour time); --tour FILE plays the tour in FILE\n"
     "(what the demo's Enter prints); --quiet shows no progress. Stills are written as\n"
     "DIR/tour-<T>[-NAME][-overlay][-panel].png, never over a file: a name already taken gets\n"
-    "-2, -3... before .png.\n";
+    "-2, -3... before .png. --renderdoc writes a RenderDoc capture of each still's frame beside\n"
+    "it, the same name with .rdc.\n";
 
 struct Options {
     std::string outDir;
@@ -78,6 +82,7 @@ struct Options {
     bool overlay = false;
     bool panel = false;
     bool quiet = false;
+    bool renderDoc = false;
     View view = View::Final;
     bool viewGiven = false;
     std::string tourFile;
@@ -125,6 +130,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             options.overlay = true;
         } else if (arg == "--panel") {
             options.panel = true;
+        } else if (arg == "--renderdoc") {
+            options.renderDoc = true;
         } else if (arg == "--quiet") {
             options.quiet = true;
         } else if (arg == "--view") {
@@ -169,6 +176,10 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
     const bool video = !options.videoFile.empty() && options.fps > 0.0;
     if (stills == video) {
         error = "give either --out DIR with tour times, or --video FILE with --fps N";
+        return false;
+    }
+    if (video && options.renderDoc) {
+        error = "--renderdoc captures stills, not a video";
         return false;
     }
     return true;
@@ -239,9 +250,29 @@ std::string stillStem(const Options& options, const Instruments& instruments,
     return stem;
 }
 
+// Moves RenderDoc's capture to stillName with .rdc for .png, beside the still, never over a file.
+// Returns the name it took, or an empty text with the reason in error.
+std::string placeCapture(const std::string& capturePath, const fs::path& folder,
+                         const std::string& stillName, std::string& error) {
+    if (capturePath.empty()) {
+        error = "RenderDoc wrote no capture";
+        return "";
+    }
+    const std::string name = fs::path(stillName).replace_extension(".rdc").string();
+    const fs::path path = folder / name;
+    // link() takes the new name only when it is free; the capture then loses its first name.
+    if (link(capturePath.c_str(), path.c_str()) != 0) {
+        error = std::strerror(errno);
+        unlink(capturePath.c_str());
+        return "";
+    }
+    unlink(capturePath.c_str());
+    return name;
+}
+
 // outFolder is --out read against the user's working directory; messages name it as given.
 int writeStills(Demo& demo, Instruments& instruments, const Options& options,
-                const fs::path& outFolder) {
+                const fs::path& outFolder, const RenderDoc& renderDoc) {
     std::error_code error;
     fs::create_directories(outFolder, error);
     const PassHook inspect = instrumentsHook(instruments, demo);
@@ -259,8 +290,14 @@ int writeStills(Demo& demo, Instruments& instruments, const Options& options,
             presentFrame(demo);
         }
         beginInstrumentedFrame(instruments);
+        // RenderDoc writes into the still's folder, so that the capture is moved, not copied.
+        if (options.renderDoc) {
+            setRenderDocCaptureStem(renderDoc, (outFolder / ".renderdoc").string());
+            beginRenderDocCapture(renderDoc);
+        }
         const FrameImage image = renderTourFrame(demo, tourTime, inspect, applyAfterPose);
         presentFrame(demo);
+        const std::string capture = options.renderDoc ? endRenderDocCapture(renderDoc) : "";
         const std::string stem = stillStem(options, instruments, text);
         std::string reason;
         const std::string name = writeNewPng(outFolder, stem, image, reason);
@@ -271,6 +308,16 @@ int writeStills(Demo& demo, Instruments& instruments, const Options& options,
             return 1;
         }
         std::cout << "wrote " << (fs::path(options.outDir) / name).string() << std::endl;
+        if (options.renderDoc) {
+            const std::string captureName = placeCapture(capture, outFolder, name, reason);
+            if (captureName.empty()) {
+                std::cerr << "vantorrick-capture: no RenderDoc capture beside " << name << ": "
+                          << reason << "\n";
+                return 1;
+            }
+            std::cout << "wrote " << (fs::path(options.outDir) / captureName).string()
+                      << std::endl;
+        }
         stepProgress(progress);
     }
     finishProgress(progress);
@@ -357,6 +404,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!runOnDisplay(argc, argv, "vantorrick-capture")) return 1;
+    // Before the runtime folder is entered: connecting may start the tool again, with the
+    // arguments as given, which name folders from where the user started it.
+    RenderDoc renderDoc;
+    if (options.renderDoc && !connectRenderDoc(renderDoc)) {
+        std::cerr << "vantorrick-capture: --renderdoc needs RenderDoc's library: install the "
+                     "Debian package "
+                  << kRenderDocPackage << std::endl;
+        return 2;
+    }
     const fs::path userFolder = enterRuntimeFolder("vantorrick-capture");
     if (userFolder.empty()) return 1;
 
@@ -373,7 +429,8 @@ int main(int argc, char** argv) {
     applySettings(options.settings, places);
     renderWarmUpFrame(demo);
     const int status = options.videoFile.empty()
-                           ? writeStills(demo, instruments, options, userFolder / options.outDir)
+                           ? writeStills(demo, instruments, options, userFolder / options.outDir,
+                                         renderDoc)
                            : writeVideo(demo, instruments, options, userFolder / options.videoFile);
     closeInstruments(instruments);
     glfwTerminate();

@@ -1,0 +1,55 @@
+// RenderDoc's in-application API. The library sees GL only when it is loaded ahead of the GL
+// library, which this program links: so a program RenderDoc did not start starts itself again
+// with the library first, before any window exists. Captures then cover whatever the current
+// context does between begin and end.
+#include "RenderDocCapture.h"
+
+#include "SharedLibrary.h"
+
+#include <renderdoc_app.h>
+
+#include <vector>
+
+namespace {
+
+constexpr const char* kRenderDocLibrary = "librenderdoc.so";
+
+}  // namespace
+
+bool connectRenderDoc(RenderDoc& renderDoc) {
+    void* library = loadedLibrary(kRenderDocLibrary);
+    if (library == nullptr) {
+        if (!libraryLoads(kRenderDocLibrary)) return false;
+        restartWithLibraryFirst(kRenderDocLibrary);
+        return false;
+    }
+    forgetLibraryFirst(kRenderDocLibrary);
+    const auto getApi =
+        reinterpret_cast<pRENDERDOC_GetAPI>(librarySymbol(library, "RENDERDOC_GetAPI"));
+    void* api = nullptr;
+    if (getApi == nullptr || getApi(eRENDERDOC_API_Version_1_1_2, &api) != 1) return false;
+    renderDoc.api = static_cast<RENDERDOC_API_1_6_0*>(api);
+    renderDoc.api->SetCaptureKeys(nullptr, 0);
+    renderDoc.api->SetFocusToggleKeys(nullptr, 0);
+    renderDoc.api->MaskOverlayBits(eRENDERDOC_Overlay_None, eRENDERDOC_Overlay_None);
+    return true;
+}
+
+void setRenderDocCaptureStem(const RenderDoc& renderDoc, const std::string& pathStem) {
+    renderDoc.api->SetCaptureFilePathTemplate(pathStem.c_str());
+}
+
+void beginRenderDocCapture(const RenderDoc& renderDoc) {
+    renderDoc.api->StartFrameCapture(nullptr, nullptr);
+}
+
+std::string endRenderDocCapture(const RenderDoc& renderDoc) {
+    if (renderDoc.api->EndFrameCapture(nullptr, nullptr) != 1) return "";
+    const uint32_t count = renderDoc.api->GetNumCaptures();
+    if (count == 0) return "";
+    uint32_t length = 0;
+    if (renderDoc.api->GetCapture(count - 1, nullptr, &length, nullptr) != 1) return "";
+    std::vector<char> path(length + 1, '\0');
+    renderDoc.api->GetCapture(count - 1, path.data(), &length, nullptr);
+    return std::string(path.data());
+}
