@@ -22,6 +22,9 @@ void* loadedLibrary(const char* name) { return dlopen(name, RTLD_NOW | RTLD_NOLO
 bool libraryLoads(const char* name) { return dlopen(name, RTLD_LAZY | RTLD_LOCAL) != nullptr; }
 
 void restartWithLibraryFirst(const char* name) {
+    // Already restarted for it: the library did not load first after all, and again would loop.
+    const char* preload = std::getenv(kPreloadVariable);
+    if (preload != nullptr && std::string(preload) == name) return;
     std::ifstream file("/proc/self/cmdline", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::vector<std::string> args;

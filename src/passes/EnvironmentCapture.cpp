@@ -30,15 +30,14 @@ namespace {
 struct FaceAngles {
     float pitch;
     float yaw;
+    const char* group;  // the face's debug group
 };
 
 // In cube-map face order: +X, -X, +Y, -Y, +Z, -Z.
 constexpr FaceAngles kFaceAngles[6] = {
-    {0.0f, 0.0f}, {0.0f, 180.0f}, {90.0f, -90.0f}, {-90.0f, -90.0f}, {0.0f, 90.0f}, {0.0f, -90.0f},
+    {0.0f, 0.0f, "face +X"},    {0.0f, 180.0f, "face -X"}, {90.0f, -90.0f, "face +Y"},
+    {-90.0f, -90.0f, "face -Y"}, {0.0f, 90.0f, "face +Z"},  {0.0f, -90.0f, "face -Z"},
 };
-
-// Each face's debug group, in the same order.
-constexpr const char* kFaceNames[6] = {"face +X", "face -X", "face +Y", "face -Y", "face +Z", "face -Z"};
 
 void renderCaptureFace(const Shader& litShader, const ModelList& sceneObjects,
                        const PointLightTargets& targets, const glm::mat4& view,
@@ -97,7 +96,7 @@ void captureEnvironment(const EnvironmentProbe& probe, const glm::vec3& centre,
     glViewport(0, 0, probe.size, probe.size);
 
     for (GLenum i = 0; i < 6; ++i) {
-        beginDebugGroup(kFaceNames[i]);
+        beginDebugGroup(kFaceAngles[i].group);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
                                GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, probe.cubemap, 0);
         faceCamera.pitch = kFaceAngles[i].pitch;
