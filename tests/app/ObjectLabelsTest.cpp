@@ -1,23 +1,13 @@
 // Frame debuggers show the objects start-up makes by the names they have in the code: targets by
 // their fields, programs by their file stems, mesh buffers by model and mesh, material images by
 // their file names.
+#include "GlFixtures.h"
 #include "InsideFixtures.h"
 
 #include <glad/gl.h>
 #include <gtest/gtest.h>
 
 #include <string>
-
-namespace {
-
-std::string objectLabel(GLenum identifier, GLuint name) {
-    char label[256] = {};
-    GLsizei length = 0;
-    glGetObjectLabel(identifier, name, sizeof label, &length, label);
-    return std::string(label, static_cast<std::size_t>(length));
-}
-
-}  // namespace
 
 TEST(ObjectLabels, StartUpObjectsCarryTheirNamesInTheCode) {
     LoadedDemo loaded;

@@ -1,22 +1,12 @@
 // The names frame debuggers show: a label reads back as given, and a group opens and closes one
 // level of the debug stack.
 #include "DebugMarkers.h"
+#include "GlFixtures.h"
 
 #include <glad/gl.h>
 #include <gtest/gtest.h>
 
 #include <string>
-
-namespace {
-
-std::string objectLabel(GLenum identifier, GLuint name) {
-    char label[256] = {};
-    GLsizei length = 0;
-    glGetObjectLabel(identifier, name, sizeof label, &length, label);
-    return std::string(label, static_cast<std::size_t>(length));
-}
-
-}  // namespace
 
 TEST(DebugMarkers, GroupsNestAndLabelsReadBack) {
     ASSERT_TRUE(GLAD_GL_KHR_debug) << "Mesa's 3.3 core context offers KHR_debug";

@@ -62,6 +62,13 @@ GLint textureLevelInt(GLenum target, GLint level, GLenum name) {
     return value;
 }
 
+std::string objectLabel(GLenum identifier, GLuint name) {
+    char label[256] = {};
+    GLsizei length = 0;
+    glGetObjectLabel(identifier, name, sizeof label, &length, label);
+    return std::string(label, static_cast<std::size_t>(length));
+}
+
 GLuint primitivesGenerated(const std::function<void()>& drawing) {
     GLuint query = 0;
     glGenQueries(1, &query);

@@ -31,6 +31,9 @@ void expectFrameInvariants();
 GLint textureInt(GLenum target, GLenum name);
 GLint textureLevelInt(GLenum target, GLint level, GLenum name);
 
+// The label a frame debugger shows for a GL object (glObjectLabel), empty when it has none.
+std::string objectLabel(GLenum identifier, GLuint name);
+
 // How many primitives the GL generated while drawing ran.
 GLuint primitivesGenerated(const std::function<void()>& drawing);
 
