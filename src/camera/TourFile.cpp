@@ -9,9 +9,7 @@
 #include "Controls.h"
 #include "FrameState.h"
 #include "NumberText.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "Platform.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -360,32 +358,6 @@ const char* foreignKind(const std::string& path) {
     }
 }
 
-// A name of a few bytes in path's folder, free when it is created: any name the file system
-// takes for path then fits, the temporary one beside it too.
-int createTemporary(const std::string& path, std::string& temporary) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        const std::string name =
-            ".tour-" + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
-        temporary = folder.empty() ? name : (folder / name).string();
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    return fd;
-}
-
-bool writeAll(int fd, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string recordedPathText(const std::vector<glm::vec3>& positions,
@@ -483,30 +455,13 @@ bool recordTargetAllowed(const std::string& path, std::string& why) {
 }
 
 bool saveTourFile(const std::string& path, const std::string& text) {
-    // In the same folder, so that the rename replaces the file in one step.
-    std::string temporary;
-    const int fd = createTemporary(path, temporary);
-    if (fd < 0) return refuseSave(path, errno);
-    bool saved = writeAll(fd, text) && ::fsync(fd) == 0;
-    int reason = errno;
-    if (::close(fd) != 0 && saved) {
-        saved = false;
-        reason = errno;
-    }
     // Asked at the last moment, after the slow part: what start-up allowed may have been
     // replaced by a device or a pipe since.
     std::string why;
-    if (saved && !recordTargetAllowed(path, why)) {
-        ::unlink(temporary.c_str());
-        return refuseSave(path, why);
-    }
-    if (saved && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        saved = false;
-        reason = errno;
-    }
-    if (saved) return true;
-    ::unlink(temporary.c_str());
-    return refuseSave(path, reason);
+    const auto stillAllowed = [&] { return recordTargetAllowed(path, why); };
+    const int reason = replaceFileAtomically(path, text, ".tour-", stillAllowed);
+    if (reason == 0) return true;
+    return reason == replaceRefused ? refuseSave(path, why) : refuseSave(path, reason);
 }
 
 bool emptySaveReported = false;

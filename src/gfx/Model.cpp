@@ -4,12 +4,12 @@
 // malformed file yields fewer meshes, never a crash.
 #include "Model.h"
 
+#include "Platform.h"
 #include "RegularFile.h"
 #include "Textures.h"
 
 #include <assimp/cfileio.h>
 #include <assimp/cimport.h>
-#include <sys/stat.h>
 
 #include <cstddef>
 #include <cstdio>
@@ -59,8 +59,7 @@ size_t positionIn(aiFile* file) {
 }
 
 size_t sizeOf(aiFile* file) {
-    struct stat status {};
-    return fstat(fileno(streamOf(file)), &status) == 0 ? static_cast<size_t>(status.st_size) : 0;
+    return openFileSize(streamOf(file));
 }
 
 aiReturn seekIn(aiFile* file, size_t offset, aiOrigin origin) {

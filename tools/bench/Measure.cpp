@@ -4,9 +4,8 @@
 // frame to frame, so that real and comparison frames see the same load on a shared machine.
 //
 // Passes are bracketed by glFinish (llvmpipe's timer queries under-report) and timed twice: on
-// the wall clock, and as CPU time of the whole process (CLOCK_PROCESS_CPUTIME_ID sums the main
-// thread and llvmpipe's rasteriser threads, at nanosecond resolution), which other processes'
-// load disturbs far less. The window read-back that the capture tool adds and the buffer swap
+// the wall clock, and as CPU time of the whole process (which sums the main thread and llvmpipe's
+// rasteriser threads), which other processes' load disturbs far less. The window read-back that the capture tool adds and the buffer swap
 // are timed on their own, outside the frame.
 #include "Bench.h"
 
@@ -18,17 +17,14 @@
 #include <GLFW/glfw3.h>
 #include <stb_image.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
+#include "Platform.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,45 +35,26 @@ struct Stamp {
     double cpuMs = 0.0;
 };
 
-double clockMs(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+double wallMs() {
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-Stamp now() { return {clockMs(CLOCK_MONOTONIC), clockMs(CLOCK_PROCESS_CPUTIME_ID)}; }
-
-// Milliseconds since this process started, from the kernel's record of its start (clock ticks).
-double msSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 22 && fields >> field; ++i) {
-    }
-    const double startMs = std::stod(field) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
-    return clockMs(CLOCK_BOOTTIME) - startMs;
-}
-
-// The process's peak resident memory so far, in MB.
-double peakRssMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
+Stamp now() { return {wallMs(), processCpuMilliseconds()}; }
 
 // Decoding alone, by decoding every image under resources/ once more the way start-up does; the
 // demo's loaders are not instrumented for the benchmark's sake.
 double imageDecodeMs() {
-    const double start = clockMs(CLOCK_MONOTONIC);
+    const double start = wallMs();
     std::error_code error;
     for (const auto& entry : std::filesystem::recursive_directory_iterator("resources", error)) {
         const std::string extension = entry.path().extension().string();
         if (extension != ".png" && extension != ".jpg") continue;
         int width = 0, height = 0, channels = 0;
-        stbi_image_free(stbi_load(entry.path().c_str(), &width, &height, &channels, 0));
+        stbi_image_free(stbi_load(entry.path().string().c_str(), &width, &height, &channels, 0));
     }
-    return clockMs(CLOCK_MONOTONIC) - start;
+    return wallMs() - start;
 }
 
 std::ostream& line(const char* key) { return std::cout << kLineTag << " " << key; }
@@ -119,19 +96,19 @@ int measureInProcess(const MeasureRequest& request) {
     line("phase") << " start-up\n";
     Demo demo;
     if (!openWindow(demo, false)) return 1;
-    line("step") << " window " << msSinceProcessStart() << "\n";
-    double stepStart = clockMs(CLOCK_MONOTONIC);
+    line("step") << " window " << millisecondsSinceProcessStart() << "\n";
+    double stepStart = wallMs();
     loadDemo(demo, [&](StartupStep step) {
-        const double end = clockMs(CLOCK_MONOTONIC);
+        const double end = wallMs();
         line("step") << " " << startupStepName(step) << " " << end - stepStart << "\n";
         stepStart = end;
     });
     renderWarmUpFrame(demo);
     glFinish();
-    line("step") << " first-frame " << clockMs(CLOCK_MONOTONIC) - stepStart << "\n";
-    line("startup") << " " << msSinceProcessStart() << "\n";
+    line("step") << " first-frame " << wallMs() - stepStart << "\n";
+    line("startup") << " " << millisecondsSinceProcessStart() << "\n";
     reportGlErrors("during start-up");
-    line("rss-first-frame") << " " << peakRssMb() << "\n";
+    line("rss-first-frame") << " " << peakResidentMegabytes() << "\n";
 
     std::vector<ShaderSet> sets = {{request.sets.front(), demo.programs}};
     const std::filesystem::path runtimeFolder = std::filesystem::current_path();
@@ -163,20 +140,20 @@ int measureInProcess(const MeasureRequest& request) {
         for (const ShaderSet* set : order) {
             measureFrame(demo, *set, tourTime);
             if (set == &sets.front()) {
-                const double readStart = clockMs(CLOCK_MONOTONIC);
+                const double readStart = wallMs();
                 readWindowImage(kHdrWidth, kHdrHeight);
-                line("readback") << " " << clockMs(CLOCK_MONOTONIC) - readStart << "\n";
-                const double swapStart = clockMs(CLOCK_MONOTONIC);
+                line("readback") << " " << wallMs() - readStart << "\n";
+                const double swapStart = wallMs();
                 presentFrame(demo);
                 glFinish();
-                line("present") << " " << clockMs(CLOCK_MONOTONIC) - swapStart << "\n";
+                line("present") << " " << wallMs() - swapStart << "\n";
             } else {
                 presentFrame(demo);
             }
         }
         std::cout << std::flush;  // the parent counts the frames as they come
     }
-    line("rss") << " " << peakRssMb() << "\n";
+    line("rss") << " " << peakResidentMegabytes() << "\n";
     glfwTerminate();
     line("step") << " decode " << imageDecodeMs() << "\n";
     return 0;

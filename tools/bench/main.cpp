@@ -23,11 +23,11 @@
 #include "ToolStartup.h"
 #include "Xvfb.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "Platform.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -77,13 +77,6 @@ double pairedRatio(const std::vector<double>& mine, const std::vector<double>& t
     for (size_t i = 0; i < std::min(mine.size(), theirs.size()); ++i)
         if (theirs[i] > 0.0) ratios.push_back(mine[i] / theirs[i]);
     return median(ratios);
-}
-
-double loadAverage() {
-    std::ifstream file("/proc/loadavg");
-    double oneMinute = 0.0;
-    file >> oneMinute;
-    return oneMinute;
 }
 
 // Samples of one pass in one set, over all frames of all processes.
@@ -167,46 +160,33 @@ void readLines(const std::string& output, Figures& figures) {
 // counting its tour frames on the progress as they come (each ends with the real set's "frame").
 // Without the shader cache, llvmpipe compiles every shader variant anew, as on a machine's first
 // run; the default keeps Mesa's on-disk cache, which later runs hit.
-bool runMeasurement(const char* self, const MeasureRequest& request, Figures& figures,
+bool runMeasurement(const std::string& self, const MeasureRequest& request, Figures& figures,
                     Progress* progress, bool withoutShaderCache = false) {
-    int fromChild[2];
-    if (pipe(fromChild) != 0) return false;
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(fromChild[1], STDOUT_FILENO);
-        dup2(fromChild[1], STDERR_FILENO);
-        close(fromChild[0]);
-        close(fromChild[1]);
-        if (withoutShaderCache) setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
-        std::vector<std::string> args = {self, "--measure", std::to_string(request.frames),
-                                         std::to_string(request.run), std::to_string(request.runs)};
-        args.insert(args.end(), request.sets.begin(), request.sets.end());
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        execv(self, argv.data());
-        _exit(127);
+    std::vector<std::string> args = {self, "--measure", std::to_string(request.frames),
+                                     std::to_string(request.run), std::to_string(request.runs)};
+    args.insert(args.end(), request.sets.begin(), request.sets.end());
+    std::vector<std::pair<std::string, std::string>> environment;
+    if (withoutShaderCache) environment.emplace_back("MESA_SHADER_CACHE_DISABLE", "true");
+    ChildProcess child;
+    if (!startChild(args, environment, ChildPipe::FromOutput, child)) {
+        figures.problems.push_back("measuring process " + std::to_string(request.run + 1) +
+                                   " could not be started");
+        return false;
     }
-    close(fromChild[1]);
     const std::string frameLine = std::string(kLineTag) + " sample " + kRealSet + " frame ";
     std::string output;
     char buffer[4096];
-    ssize_t got = 0;
-    size_t lineStart = 0;
-    while ((got = read(fromChild[0], buffer, sizeof buffer)) > 0) {
-        output.append(buffer, static_cast<size_t>(got));
-        for (size_t end = 0; (end = output.find('\n', lineStart)) != std::string::npos;
-             lineStart = end + 1)
-            if (progress && output.compare(lineStart, frameLine.size(), frameLine) == 0)
-                stepProgress(*progress);
+    while (std::fgets(buffer, sizeof buffer, child.pipe) != nullptr) {
+        const bool lineStart = output.empty() || output.back() == '\n';
+        output += buffer;
+        if (progress && lineStart && std::strncmp(buffer, frameLine.c_str(), frameLine.size()) == 0)
+            stepProgress(*progress);
     }
-    close(fromChild[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
+    const int status = finishChild(child);
     readLines(output, figures);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (status != 0) {
         figures.problems.push_back("measuring process " + std::to_string(request.run + 1) +
-                                   " ended with status " + std::to_string(WEXITSTATUS(status)));
+                                   " ended with status " + std::to_string(status));
         return false;
     }
     return true;
@@ -401,19 +381,19 @@ int main(int argc, char** argv) {
     Figures figures;
     figures.sets = sets;
     checkStandIns(sets, figures.problems);
-    figures.loads.push_back(loadAverage());
+    figures.loads.push_back(oneMinuteLoadAverage());
     Progress progress = startProgress("vantorrick-bench", "tour frames", frames, quiet);
     for (int run = 0; run < runs && figures.problems.empty(); ++run) {
         MeasureRequest request{frames, run, runs, sets};
-        runMeasurement(self.c_str(), request, figures, &progress);
-        figures.loads.push_back(loadAverage());
+        runMeasurement(self, request, figures, &progress);
+        figures.loads.push_back(oneMinuteLoadAverage());
     }
     if (figures.problems.empty()) {
         Figures cold;
-        runMeasurement(self.c_str(), MeasureRequest{0, 0, 1, {kRealSet}}, cold, nullptr, true);
+        runMeasurement(self, MeasureRequest{0, 0, 1, {kRealSet}}, cold, nullptr, true);
         figures.problems.insert(figures.problems.end(), cold.problems.begin(), cold.problems.end());
         figures.coldStartupMs = median(cold.startupMs);
-        figures.loads.push_back(loadAverage());
+        figures.loads.push_back(oneMinuteLoadAverage());
     }
     finishProgress(progress);
     if (figures.problems.empty()) checkPasses(figures);

@@ -30,22 +30,15 @@
 #include <GLFW/glfw3.h>
 #include <stb_image_write.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "Platform.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -185,57 +178,27 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
     return true;
 }
 
-// Where stb's PNG encoder hands its output, which it does in one call.
-struct PngFile {
-    int descriptor = -1;
-    bool failed = false;
-};
-
-void writeToFile(void* context, void* data, int size) {
-    auto* file = static_cast<PngFile*>(context);
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (ssize_t done = 0; !file->failed && done < size;) {
-        const ssize_t wrote =
-            write(file->descriptor, bytes + done, static_cast<size_t>(size - done));
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0)
-            file->failed = true;
-        else
-            done += wrote;
-    }
+void appendBytes(void* context, void* data, int size) {
+    auto* bytes = static_cast<std::vector<unsigned char>*>(context);
+    const auto* first = static_cast<const unsigned char*>(data);
+    bytes->insert(bytes->end(), first, first + size);
 }
 
 // Writes image as the first free name of stem.png, stem-2.png, stem-3.png... in folder, the
-// screenshots' rule. O_EXCL takes the name and creates the file in one step, so a picture that
-// appears meanwhile is not replaced either, and O_NOFOLLOW leaves a link in the way alone.
-// Returns the name written, or an empty text with the reason in error.
+// screenshots' rule: a picture already there, or one that appears meanwhile, is never replaced,
+// and a link in the way is left alone. Returns the name written, or an empty text with the
+// reason in error.
 std::string writeNewPng(const fs::path& folder, const std::string& stem, const FrameImage& image,
                         std::string& error) {
-    for (int n = 1;; ++n) {
-        const std::string name = stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
-        const fs::path path = folder / name;
-        PngFile file;
-        file.descriptor =
-            open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (file.descriptor < 0 && errno == EEXIST) continue;
-        if (file.descriptor < 0) {
-            error = std::strerror(errno);
-            return "";
-        }
-        errno = 0;
-        const bool encoded = stbi_write_png_to_func(writeToFile, &file, image.width, image.height,
-                                                    3, image.rgb.data(), image.width * 3) != 0;
-        const int writeError = errno;
-        const bool closed = close(file.descriptor) == 0;
-        if (!encoded || file.failed || !closed) {
-            error = !encoded      ? "the image could not be encoded as PNG"
-                    : file.failed ? std::strerror(writeError)
-                                  : std::strerror(errno);
-            unlink(path.c_str());
-            return "";
-        }
-        return name;
+    std::vector<unsigned char> png;
+    if (stbi_write_png_to_func(appendBytes, &png, image.width, image.height, 3, image.rgb.data(),
+                               image.width * 3) == 0) {
+        error = "the image could not be encoded as PNG";
+        return "";
     }
+    fs::path path;
+    return writeNextFreeFile(folder, stem, ".png", png, path, error) ? path.filename().string()
+                                                                      : "";
 }
 
 // tour-<T>, then the view, the overlay and the panel as drawn (--set view=... and overlay=... as
@@ -331,29 +294,16 @@ int writeVideo(Demo& demo, Instruments& instruments, const Options& options,
                const fs::path& videoPath) {
     std::error_code error;
     const bool replacing = fs::exists(videoPath, error);
-    int toEncoder[2];
-    if (pipe(toEncoder) != 0) return 1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toEncoder[0], STDIN_FILENO);
-    posix_spawn_file_actions_addclose(&actions, toEncoder[1]);
-    const std::string rate = std::to_string(options.fps);
     const std::string size = std::to_string(kHdrWidth) + "x" + std::to_string(kHdrHeight);
-    std::vector<const char*> args = {"ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo",
-                                     "-pix_fmt", "rgb24", "-s", size.c_str(), "-r", rate.c_str(),
-                                     "-i", "-", "-pix_fmt", "yuv420p", videoPath.c_str(),
-                                     nullptr};
-    pid_t encoder = 0;
-    const int spawned = posix_spawnp(&encoder, "ffmpeg", &actions, nullptr,
-                                     const_cast<char* const*>(args.data()), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(toEncoder[0]);
-    if (spawned != 0) {
-        close(toEncoder[1]);
+    const std::vector<std::string> args = {
+        "ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s",
+        size, "-r", std::to_string(options.fps), "-i", "-", "-pix_fmt", "yuv420p",
+        videoPath.string()};
+    ChildProcess encoder;
+    if (!startChild(args, {}, ChildPipe::ToInput, encoder)) {
         std::cerr << "vantorrick-capture: --video needs ffmpeg (apt-get install ffmpeg)\n";
         return 1;
     }
-    FILE* stream = fdopen(toEncoder[1], "wb");
     const int frames = static_cast<int>(std::lround(options.seconds * options.fps));
     poseAtTourTime(options.from);
     SettingPlaces places{&demo, &instruments};
@@ -368,14 +318,12 @@ int writeVideo(Demo& demo, Instruments& instruments, const Options& options,
         renderFrame(demo, videoClock, inspect);
         const FrameImage image = readWindowImage(kHdrWidth, kHdrHeight);
         presentFrame(demo);
-        if (std::fwrite(image.rgb.data(), 1, image.rgb.size(), stream) != image.rgb.size()) break;
+        if (std::fwrite(image.rgb.data(), 1, image.rgb.size(), encoder.pipe) != image.rgb.size())
+            break;
         stepProgress(progress);
     }
     finishProgress(progress);
-    std::fclose(stream);
-    int status = 0;
-    waitpid(encoder, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (finishChild(encoder) != 0) {
         std::cerr << "vantorrick-capture: ffmpeg failed on " << options.videoFile << "\n";
         return 1;
     }

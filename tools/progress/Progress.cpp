@@ -3,7 +3,7 @@
 // come take as long on average as those done.
 #include "Progress.h"
 
-#include <unistd.h>
+#include "Platform.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,7 +35,7 @@ Progress startProgress(const std::string& label, const std::string& units, int t
             .count();
     };
     return startProgressOn(label, units, total, quiet ? nullptr : &std::cerr,
-                           isatty(STDERR_FILENO) == 1, steadySeconds);
+                           standardErrorIsTerminal(), steadySeconds);
 }
 
 Progress startProgressOn(const std::string& label, const std::string& units, int total,

@@ -2,7 +2,7 @@
 
 #include <GLFW/glfw3.h>
 
-#include <unistd.h>
+#include "Platform.h"
 
 #include <iostream>
 #include <sstream>
@@ -10,12 +10,6 @@
 #include <system_error>
 
 namespace fs = std::filesystem;
-
-fs::path executablePath() {
-    char self[4096] = {};
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    return length > 0 ? fs::path(self) : fs::path();
-}
 
 fs::path enterRuntimeFolder(const char* toolName) {
     std::error_code error;

@@ -9,9 +9,6 @@
 
 #include <filesystem>
 
-// The running executable, from /proc/self/exe; empty when that cannot be read.
-std::filesystem::path executablePath();
-
 // Makes the executable's folder the working directory. Returns the working directory it had,
 // against which the paths the user gave are read; on failure prints why, prefixed with
 // toolName, and returns an empty path.

@@ -3,10 +3,11 @@
 // up from starting another one.
 #include "Xvfb.h"
 
-#include <unistd.h>
+#include "Platform.h"
 
 #include <cstdlib>
 #include <iostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -16,15 +17,11 @@ const char* kMarker = "VANTORRICK_ON_XVFB";
 }  // namespace
 
 bool runOnDisplay(int argc, char** argv, const char* toolName) {
-    const char* display = std::getenv("DISPLAY");
-    if ((display != nullptr && *display != '\0') || std::getenv(kMarker) != nullptr) return true;
-    setenv(kMarker, "1", 1);
-    std::vector<char*> args = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
-                               const_cast<char*>("-s"),
-                               const_cast<char*>(VANTORRICK_XVFB_SERVER_ARGS)};
-    for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
-    args.push_back(nullptr);
-    execvp("xvfb-run", args.data());
+    if (!needsPrivateDisplay() || std::getenv(kMarker) != nullptr) return true;
+    setEnvironmentVariable(kMarker, "1");
+    std::vector<std::string> args = {"xvfb-run", "-a", "-s", VANTORRICK_XVFB_SERVER_ARGS};
+    args.insert(args.end(), argv, argv + argc);
+    runInstead(args);
     std::cerr << toolName << ": no display, and xvfb-run could not be started\n";
     return false;
 }

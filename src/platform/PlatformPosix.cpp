@@ -1,0 +1,245 @@
+// Linux and macOS. The two differ only in where the executable's path, the start of the process
+// and the unit of peak memory come from.
+#include "Platform.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#ifdef __APPLE__
+#include <mach-o/dyld.h>
+#include <sys/sysctl.h>
+#include <sys/time.h>
+#endif
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool writeAll(int file, const char* bytes, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t written = write(file, bytes + done, size - done);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+double milliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+}  // namespace
+
+bool writeNextFreeFile(const fs::path& folder, const std::string& stem,
+                       const std::string& extension, const std::vector<unsigned char>& bytes,
+                       fs::path& path, std::string& error) {
+    int file = -1;
+    for (int n = 1; file < 0; ++n) {
+        path = folder / (stem + (n == 1 ? "" : "-" + std::to_string(n)) + extension);
+        file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (file < 0 && errno != EEXIST) {
+            error = std::strerror(errno);
+            return false;
+        }
+    }
+    const bool written =
+        writeAll(file, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const int writeError = errno;
+    const bool closed = close(file) == 0;
+    if (written && closed) return true;
+    error = std::strerror(written ? errno : writeError);
+    unlink(path.c_str());
+    return false;
+}
+
+int replaceFileAtomically(const fs::path& path, const std::string& bytes,
+                          const std::string& temporaryStem,
+                          const std::function<bool()>& stillAllowed) {
+    // In the same folder, so that the rename replaces the file in one step.
+    const fs::path folder = path.parent_path();
+    std::string temporary;
+    int file = -1;
+    for (int n = 0; file < 0 && n < 100; ++n) {
+        const std::string name =
+            temporaryStem + std::to_string(getpid()) + "-" + std::to_string(n) + ".tmp";
+        temporary = (folder / name).string();
+        file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file < 0 && errno != EEXIST) break;
+    }
+    if (file < 0) return errno;
+    bool saved = writeAll(file, bytes.data(), bytes.size()) && fsync(file) == 0;
+    int reason = errno;
+    if (close(file) != 0 && saved) {
+        saved = false;
+        reason = errno;
+    }
+    if (saved && !stillAllowed()) {
+        saved = false;
+        reason = replaceRefused;
+    }
+    if (saved && rename(temporary.c_str(), path.c_str()) != 0) {
+        saved = false;
+        reason = errno;
+    }
+    if (saved) return 0;
+    unlink(temporary.c_str());
+    return reason;
+}
+
+std::size_t openFileSize(std::FILE* file) {
+    struct stat status {};
+    return fstat(fileno(file), &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+}
+
+fs::path executablePath() {
+#ifdef __APPLE__
+    char self[4096] = {};
+    uint32_t size = sizeof self;
+    if (_NSGetExecutablePath(self, &size) != 0) return {};
+    std::error_code error;
+    const fs::path resolved = fs::canonical(self, error);
+    return error ? fs::path() : resolved;
+#else
+    char self[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    return length > 0 ? fs::path(self) : fs::path();
+#endif
+}
+
+bool standardErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }
+
+std::tm localCalendarTime(std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    return local;
+}
+
+double peakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+#ifdef __APPLE__
+    return static_cast<double>(usage.ru_maxrss) / (1024.0 * 1024.0);  // bytes there
+#else
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes here
+#endif
+}
+
+double processCpuMilliseconds() { return milliseconds(CLOCK_PROCESS_CPUTIME_ID); }
+
+double millisecondsSinceProcessStart() {
+#ifdef __APPLE__
+    int query[] = {CTL_KERN, KERN_PROC, KERN_PROC_PID, getpid()};
+    kinfo_proc info{};
+    size_t size = sizeof info;
+    if (sysctl(query, 4, &info, &size, nullptr, 0) != 0) return 0.0;
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    const timeval start = info.kp_proc.p_starttime;
+    return static_cast<double>(now.tv_sec - start.tv_sec) * 1e3 +
+           static_cast<double>(now.tv_usec - start.tv_usec) * 1e-3;
+#else
+    // Field 22 of /proc/self/stat, in clock ticks since boot; the name in field 2 may hold blanks.
+    std::ifstream stat("/proc/self/stat");
+    const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+    }
+    const double startMs = std::stod(field) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return milliseconds(CLOCK_BOOTTIME) - startMs;
+#endif
+}
+
+double oneMinuteLoadAverage() {
+    double loads[1] = {0.0};
+    return getloadavg(loads, 1) == 1 ? loads[0] : 0.0;
+}
+
+bool needsPrivateDisplay() {
+#ifdef __APPLE__
+    return false;
+#else
+    const char* display = std::getenv("DISPLAY");
+    return display == nullptr || *display == '\0';
+#endif
+}
+
+void setEnvironmentVariable(const std::string& name, const std::string& value) {
+    setenv(name.c_str(), value.c_str(), 1);
+}
+
+void runInstead(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+}
+
+bool startChild(const std::vector<std::string>& args,
+                const std::vector<std::pair<std::string, std::string>>& extraEnvironment,
+                ChildPipe pipe, ChildProcess& child) {
+    int ends[2];
+    if (::pipe(ends) != 0) return false;
+    // The child's end, and the end this process keeps.
+    const int childEnd = pipe == ChildPipe::ToInput ? ends[0] : ends[1];
+    const int ownEnd = pipe == ChildPipe::ToInput ? ends[1] : ends[0];
+    fcntl(ownEnd, F_SETFD, FD_CLOEXEC);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (pipe == ChildPipe::ToInput) {
+        posix_spawn_file_actions_adddup2(&actions, childEnd, STDIN_FILENO);
+    } else {
+        posix_spawn_file_actions_adddup2(&actions, childEnd, STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, childEnd, STDERR_FILENO);
+    }
+    posix_spawn_file_actions_addclose(&actions, childEnd);
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        environment.emplace_back(*variable);
+    for (const auto& [name, value] : extraEnvironment) environment.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(childEnd);
+    if (spawned != 0) {
+        close(ownEnd);
+        return false;
+    }
+    child.pipe = fdopen(ownEnd, pipe == ChildPipe::ToInput ? "wb" : "rb");
+    child.handle = pid;
+    return true;
+}
+
+int finishChild(ChildProcess& child) {
+    if (child.pipe != nullptr) std::fclose(child.pipe);
+    child.pipe = nullptr;
+    int status = 0;
+    if (waitpid(static_cast<pid_t>(child.handle), &status, 0) < 0) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}

@@ -1,0 +1,242 @@
+// Windows. Files go through the C runtime's descriptors where it has the call (so that errors
+// read as errno texts, as on Linux), and through the Win32 API where it has none: replacing a
+// file, the process's times and memory, and child processes joined by a pipe.
+#include "Platform.h"
+
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#include <psapi.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool writeAll(int file, const char* bytes, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(size - done, 1u << 30));
+        const int written = _write(file, bytes + done, chunk);
+        if (written < 0) return false;
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+double milliseconds(const FILETIME& time) {
+    ULARGE_INTEGER value;
+    value.LowPart = time.dwLowDateTime;
+    value.HighPart = time.dwHighDateTime;
+    return static_cast<double>(value.QuadPart) * 1e-4;  // 100 ns units
+}
+
+// The errno value closest to the last Win32 error, for the calls that set only the latter.
+int lastErrorAsErrno() {
+    switch (GetLastError()) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+        return EACCES;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return ENOENT;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    default:
+        return EIO;
+    }
+}
+
+// One argument quoted as the C runtime's command-line parser reads it back.
+std::wstring quotedArgument(const std::wstring& arg) {
+    if (!arg.empty() && arg.find_first_of(L" \t\"") == std::wstring::npos) return arg;
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (wchar_t c : arg) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, L'\\');
+    return quoted + L"\"";
+}
+
+std::wstring wide(const std::string& text) { return fs::path(text).wstring(); }
+
+}  // namespace
+
+bool writeNextFreeFile(const fs::path& folder, const std::string& stem,
+                       const std::string& extension, const std::vector<unsigned char>& bytes,
+                       fs::path& path, std::string& error) {
+    // NOTE: creating new never opens what stands at the name, a link included.
+    int file = -1;
+    for (int n = 1; file < 0; ++n) {
+        path = folder / (stem + (n == 1 ? "" : "-" + std::to_string(n)) + extension);
+        file = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                      _S_IREAD | _S_IWRITE);
+        if (file < 0 && errno != EEXIST) {
+            error = std::strerror(errno);
+            return false;
+        }
+    }
+    const bool written =
+        writeAll(file, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const int writeError = errno;
+    const bool closed = _close(file) == 0;
+    if (written && closed) return true;
+    error = std::strerror(written ? errno : writeError);
+    _wunlink(path.c_str());
+    return false;
+}
+
+int replaceFileAtomically(const fs::path& path, const std::string& bytes,
+                          const std::string& temporaryStem,
+                          const std::function<bool()>& stillAllowed) {
+    // In the same folder, so that the move replaces the file in one step.
+    const fs::path folder = path.parent_path();
+    fs::path temporary;
+    int file = -1;
+    for (int n = 0; file < 0 && n < 100; ++n) {
+        temporary = folder / (temporaryStem + std::to_string(_getpid()) + "-" +
+                              std::to_string(n) + ".tmp");
+        file = _wopen(temporary.c_str(),
+                      _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                      _S_IREAD | _S_IWRITE);
+        if (file < 0 && errno != EEXIST) break;
+    }
+    if (file < 0) return errno;
+    bool saved = writeAll(file, bytes.data(), bytes.size()) && _commit(file) == 0;
+    int reason = errno;
+    if (_close(file) != 0 && saved) {
+        saved = false;
+        reason = errno;
+    }
+    if (saved && !stillAllowed()) {
+        saved = false;
+        reason = replaceRefused;
+    }
+    if (saved && MoveFileExW(temporary.c_str(), path.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
+        saved = false;
+        reason = lastErrorAsErrno();
+    }
+    if (saved) return 0;
+    _wunlink(temporary.c_str());
+    return reason;
+}
+
+std::size_t openFileSize(std::FILE* file) {
+    struct _stat64 status {};
+    return _fstat64(_fileno(file), &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+}
+
+fs::path executablePath() {
+    std::wstring self(32768, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size()));
+    if (length == 0 || length >= self.size()) return {};
+    self.resize(length);
+    return fs::path(self);
+}
+
+bool standardErrorIsTerminal() { return _isatty(_fileno(stderr)) != 0; }
+
+std::tm localCalendarTime(std::time_t when) {
+    std::tm local{};
+    localtime_s(&local, &when);
+    return local;
+}
+
+double peakResidentMegabytes() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return 0.0;
+    return static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0);
+}
+
+double processCpuMilliseconds() {
+    FILETIME created, exited, kernel, user;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0.0;
+    return milliseconds(kernel) + milliseconds(user);
+}
+
+double millisecondsSinceProcessStart() {
+    FILETIME created, exited, kernel, user, now;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0.0;
+    GetSystemTimeAsFileTime(&now);
+    return milliseconds(now) - milliseconds(created);
+}
+
+double oneMinuteLoadAverage() { return 0.0; }
+
+bool needsPrivateDisplay() { return false; }
+
+void setEnvironmentVariable(const std::string& name, const std::string& value) {
+    _putenv_s(name.c_str(), value.c_str());
+}
+
+void runInstead(const std::vector<std::string>& args) {
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    argv.push_back(nullptr);
+    if (_spawnvp(_P_WAIT, argv[0], argv.data()) >= 0) std::exit(0);
+}
+
+bool startChild(const std::vector<std::string>& args,
+                const std::vector<std::pair<std::string, std::string>>& extraEnvironment,
+                ChildPipe pipe, ChildProcess& child) {
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE readEnd = nullptr, writeEnd = nullptr;
+    if (!CreatePipe(&readEnd, &writeEnd, &inherited, 0)) return false;
+    const HANDLE childEnd = pipe == ChildPipe::ToInput ? readEnd : writeEnd;
+    const HANDLE ownEnd = pipe == ChildPipe::ToInput ? writeEnd : readEnd;
+    SetHandleInformation(ownEnd, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = pipe == ChildPipe::ToInput ? childEnd : GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = pipe == ChildPipe::FromOutput ? childEnd : GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = pipe == ChildPipe::FromOutput ? childEnd : GetStdHandle(STD_ERROR_HANDLE);
+    std::wstring commandLine;
+    for (const std::string& arg : args)
+        commandLine += (commandLine.empty() ? L"" : L" ") + quotedArgument(wide(arg));
+    // The child inherits this process's environment, with the extra variables set meanwhile.
+    for (const auto& [name, value] : extraEnvironment)
+        SetEnvironmentVariableW(wide(name).c_str(), wide(value).c_str());
+    PROCESS_INFORMATION process{};
+    const BOOL started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                        nullptr, nullptr, &startup, &process);
+    for (const auto& [name, value] : extraEnvironment)
+        SetEnvironmentVariableW(wide(name).c_str(), nullptr);
+    CloseHandle(childEnd);
+    if (!started) {
+        CloseHandle(ownEnd);
+        return false;
+    }
+    CloseHandle(process.hThread);
+    const int descriptor = _open_osfhandle(reinterpret_cast<std::intptr_t>(ownEnd),
+                                           pipe == ChildPipe::ToInput ? 0 : _O_RDONLY);
+    child.pipe = _fdopen(descriptor, pipe == ChildPipe::ToInput ? "wb" : "rb");
+    child.handle = reinterpret_cast<std::intptr_t>(process.hProcess);
+    return true;
+}
+
+int finishChild(ChildProcess& child) {
+    if (child.pipe != nullptr) std::fclose(child.pipe);
+    child.pipe = nullptr;
+    const HANDLE process = reinterpret_cast<HANDLE>(child.handle);
+    DWORD status = 0;
+    const bool waited = WaitForSingleObject(process, INFINITE) == WAIT_OBJECT_0 &&
+                        GetExitCodeProcess(process, &status);
+    CloseHandle(process);
+    return waited ? static_cast<int>(status) : -1;
+}
