@@ -71,6 +71,12 @@ void hintCoreContext(bool visible) {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     glfwWindowHint(GLFW_VISIBLE, visible ? GLFW_TRUE : GLFW_FALSE);
+#ifdef __APPLE__
+    // macOS makes a 3.3 core context only when asked for a forward-compatible one, and the fixed
+    // 1280x960 composite fills the window on a Retina screen only in screen units.
+    glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    glfwWindowHint(GLFW_COCOA_RETINA_FRAMEBUFFER, GLFW_FALSE);
+#endif
 }
 
 void enableRunState() {
