@@ -58,9 +58,7 @@ size_t positionIn(aiFile* file) {
     return position < 0 ? 0 : static_cast<size_t>(position);
 }
 
-size_t sizeOf(aiFile* file) {
-    return openFileSize(streamOf(file));
-}
+size_t sizeOf(aiFile* file) { return openFileSize(streamOf(file)); }
 
 aiReturn seekIn(aiFile* file, size_t offset, aiOrigin origin) {
     const int whence = origin == aiOrigin_SET   ? SEEK_SET

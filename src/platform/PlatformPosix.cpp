@@ -62,8 +62,7 @@ bool writeNextFreeFile(const fs::path& folder, const std::string& stem,
             return false;
         }
     }
-    const bool written =
-        writeAll(file, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const bool written = writeAll(file, reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const int writeError = errno;
     const bool closed = close(file) == 0;
     if (written && closed) return true;
@@ -160,7 +159,8 @@ double millisecondsSinceProcessStart() {
 #else
     // Field 22 of /proc/self/stat, in clock ticks since boot; the name in field 2 may hold blanks.
     std::ifstream stat("/proc/self/stat");
-    const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::string text((std::istreambuf_iterator<char>(stat)),
+                           std::istreambuf_iterator<char>());
     std::istringstream fields(text.substr(text.rfind(')') + 2));
     std::string field;
     for (int i = 3; i <= 22 && fields >> field; ++i) {

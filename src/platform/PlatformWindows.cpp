@@ -11,6 +11,7 @@
 #include <psapi.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -40,17 +41,13 @@ double milliseconds(const FILETIME& time) {
 // The errno value closest to the last Win32 error, for the calls that set only the latter.
 int lastErrorAsErrno() {
     switch (GetLastError()) {
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-        return EACCES;
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-        return ENOENT;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return ENOSPC;
-    default:
-        return EIO;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION: return EACCES;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND: return ENOENT;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+        default: return EIO;
     }
 }
 
@@ -90,8 +87,7 @@ bool writeNextFreeFile(const fs::path& folder, const std::string& stem,
             return false;
         }
     }
-    const bool written =
-        writeAll(file, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const bool written = writeAll(file, reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const int writeError = errno;
     const bool closed = _close(file) == 0;
     if (written && closed) return true;
@@ -209,14 +205,22 @@ bool startChild(const std::vector<std::string>& args,
     std::wstring commandLine;
     for (const std::string& arg : args)
         commandLine += (commandLine.empty() ? L"" : L" ") + quotedArgument(wide(arg));
-    // The child inherits this process's environment, with the extra variables set meanwhile.
-    for (const auto& [name, value] : extraEnvironment)
-        SetEnvironmentVariableW(wide(name).c_str(), wide(value).c_str());
+    // The child inherits this process's environment, with the extra variables set meanwhile and
+    // put back as they were afterwards.
+    std::vector<std::pair<std::wstring, std::wstring>> before;
+    for (const auto& [name, value] : extraEnvironment) {
+        const std::wstring wideName = wide(name);
+        std::wstring old(32768, L'\0');
+        const DWORD length =
+            GetEnvironmentVariableW(wideName.c_str(), old.data(), static_cast<DWORD>(old.size()));
+        before.emplace_back(wideName, length > 0 ? old.substr(0, length) : std::wstring());
+        SetEnvironmentVariableW(wideName.c_str(), wide(value).c_str());
+    }
     PROCESS_INFORMATION process{};
     const BOOL started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
                                         nullptr, nullptr, &startup, &process);
-    for (const auto& [name, value] : extraEnvironment)
-        SetEnvironmentVariableW(wide(name).c_str(), nullptr);
+    for (const auto& [name, value] : before)
+        SetEnvironmentVariableW(name.c_str(), value.empty() ? nullptr : value.c_str());
     CloseHandle(childEnd);
     if (!started) {
         CloseHandle(ownEnd);

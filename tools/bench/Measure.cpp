@@ -5,8 +5,8 @@
 //
 // Passes are bracketed by glFinish (llvmpipe's timer queries under-report) and timed twice: on
 // the wall clock, and as CPU time of the whole process (which sums the main thread and llvmpipe's
-// rasteriser threads), which other processes' load disturbs far less. The window read-back that the capture tool adds and the buffer swap
-// are timed on their own, outside the frame.
+// rasteriser threads), which other processes' load disturbs far less. The window read-back that
+// the capture tool adds and the buffer swap are timed on their own, outside the frame.
 #include "Bench.h"
 
 #include "Demo.h"

@@ -198,7 +198,7 @@ std::string writeNewPng(const fs::path& folder, const std::string& stem, const F
     }
     fs::path path;
     return writeNextFreeFile(folder, stem, ".png", png, path, error) ? path.filename().string()
-                                                                      : "";
+                                                                     : "";
 }
 
 // tour-<T>, then the view, the overlay and the panel as drawn (--set view=... and overlay=... as
@@ -295,10 +295,11 @@ int writeVideo(Demo& demo, Instruments& instruments, const Options& options,
     std::error_code error;
     const bool replacing = fs::exists(videoPath, error);
     const std::string size = std::to_string(kHdrWidth) + "x" + std::to_string(kHdrHeight);
-    const std::vector<std::string> args = {
-        "ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s",
-        size, "-r", std::to_string(options.fps), "-i", "-", "-pix_fmt", "yuv420p",
-        videoPath.string()};
+    const std::string rate = std::to_string(options.fps);
+    const std::string video = videoPath.string();
+    const std::vector<std::string> args = {"ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo",
+                                           "-pix_fmt", "rgb24", "-s", size, "-r", rate,
+                                           "-i", "-", "-pix_fmt", "yuv420p", video};
     ChildProcess encoder;
     if (!startChild(args, {}, ChildPipe::ToInput, encoder)) {
         std::cerr << "vantorrick-capture: --video needs ffmpeg (apt-get install ffmpeg)\n";
