@@ -5,7 +5,8 @@
 find_package(PkgConfig QUIET)
 find_package(OpenGL REQUIRED)
 
-# pcName by pkg-config, else package by CMake with packageTarget; linked by target.
+# pcName by pkg-config, else package by CMake with packageTarget (and then <target>_BY_PACKAGE
+# set); linked by target.
 function(vantorrick_dependency target pcName package packageTarget)
   add_library(${target} INTERFACE)
   if(PKG_CONFIG_FOUND)
@@ -17,11 +18,21 @@ function(vantorrick_dependency target pcName package packageTarget)
   endif()
   find_package(${package} CONFIG REQUIRED)
   target_link_libraries(${target} INTERFACE ${packageTarget})
+  set(${target}_BY_PACKAGE TRUE PARENT_SCOPE)
 endfunction()
 
 vantorrick_dependency(vantorrick_glfw glfw3 glfw3 glfw)
 vantorrick_dependency(vantorrick_assimp assimp assimp assimp::assimp)
 vantorrick_dependency(vantorrick_imgui imgui imgui imgui::imgui)
+# The code names the back ends as Dear ImGui's source tree and Debian place them, under
+# backends/; vcpkg's port puts them beside imgui.h, so two forwarding headers bridge the gap.
+if(vantorrick_imgui_BY_PACKAGE)
+  set(imguiBridge ${CMAKE_BINARY_DIR}/imgui-backends)
+  foreach(backend imgui_impl_glfw imgui_impl_opengl3)
+    file(WRITE ${imguiBridge}/backends/${backend}.h "#pragma once\n#include <${backend}.h>\n")
+  endforeach()
+  target_include_directories(vantorrick_imgui INTERFACE ${imguiBridge})
+endif()
 vantorrick_dependency(vantorrick_glm glm glm glm::glm)
 
 # stb's image headers only: the library compiles the decoder and encoder itself (StbImage.cpp),

@@ -18,7 +18,7 @@ triple=x86_64-w64-mingw32
 packages=(
   build-essential cmake ninja-build pkg-config dpkg-dev python3-glad
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev
-  libglm-dev libstb-dev libutfcpp-dev
+  libglm-dev libstb-dev libutfcpp-dev libminizip-dev
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -105,9 +105,18 @@ if [ ! -f "$prefix/lib/libglfw3.a" ]; then
 fi
 
 # Header-only libraries from the host's packages, where the cross build looks for headers.
+# Assimp compiles its zip reader against minizip's headers, which Debian's Assimp source does not
+# carry; the OBJ importer never calls that reader, so no minizip library is linked.
 if [ ! -f "$prefix/lib/pkgconfig/stb.pc" ]; then
   mkdir -p "$prefix/include" "$prefix/lib/pkgconfig"
-  cp -r /usr/include/glm /usr/include/stb "$prefix/include/"
+  cp -r /usr/include/glm /usr/include/stb /usr/include/minizip "$prefix/include/"
+  cat > "$prefix/lib/pkgconfig/minizip.pc" <<PC
+prefix=$prefix
+Name: minizip
+Description: zip archive reading (headers)
+Version: 1.1
+Cflags: -I\${prefix}/include/minizip
+PC
   cat > "$prefix/lib/pkgconfig/stb.pc" <<PC
 prefix=$prefix
 Name: stb
