@@ -56,7 +56,8 @@ private_apt() {
   mkdir -p "$aptdir/sources.list.d" "$aptdir/lists/partial" "$aptdir/cache/archives/partial"
   : > "$aptdir/sources.list"
   if [ -f /etc/apt/sources.list ]; then
-    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list >> "$aptdir/sources.list"
+    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list \
+      >> "$aptdir/sources.list"
   fi
   for f in /etc/apt/sources.list.d/*.list; do
     [ -f "$f" ] || continue
@@ -184,5 +185,5 @@ done
 echo "cross-windows: building Vantorrick for Windows into $out/run"
 cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_EXE_LINKER_FLAGS=-static \
-  ${VANTORRICK_CMAKE_ARGS:-} >/dev/null
+  ${VANTORRICK_WINDOWS_CMAKE_ARGS:-} >/dev/null
 cmake --build "$out"

@@ -17,7 +17,8 @@ if [ -z "${VANTORRICK_WINDOWS_XVFB:-}" ]; then
   packages=(wine wine64 xvfb xauth xdotool imagemagick python3)
   missing=()
   for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+      missing+=("$p")
   done
   if [ "${#missing[@]}" -gt 0 ]; then
     echo "test-windows: installing ${missing[*]}"
@@ -33,8 +34,9 @@ fi
 
 windowsRun="${VANTORRICK_WINDOWS_BUILD_DIR:-$here/build-windows}/run"
 linuxRun="${VANTORRICK_BUILD_DIR:-$here/build}/run"
-[ -x "$windowsRun/vantorrick.exe" ] || { echo "test-windows: no $windowsRun/vantorrick.exe" >&2; exit 1; }
-[ -x "$linuxRun/vantorrick" ] || { echo "test-windows: no $linuxRun/vantorrick" >&2; exit 1; }
+for program in "$windowsRun/vantorrick.exe" "$linuxRun/vantorrick"; do
+  [ -x "$program" ] || { echo "test-windows: no $program" >&2; exit 1; }
+done
 
 scratch=$(mktemp -d)
 demoPid=""
@@ -44,7 +46,9 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-export LIBGL_ALWAYS_SOFTWARE=1 WINEDEBUG=-all WINEPREFIX="$scratch/wine" WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine without its .NET and HTML installers, which a fresh prefix would otherwise offer.
+export LIBGL_ALWAYS_SOFTWARE=1 WINEDEBUG=-all WINEPREFIX="$scratch/wine"
+export WINEDLLOVERRIDES="mscoree,mshtml="
 
 fail() { echo "test-windows: FAIL: $*" >&2; exit 1; }
 passed() { echo "test-windows: ok: $*"; }
@@ -100,7 +104,8 @@ passed "a bad option ends with status 2 and Linux's message"
 
 # The console output started in an empty folder.
 mkdir -p "$scratch/empty-linux" "$scratch/empty-windows"
-(cd "$scratch/empty-linux" && "$linuxRun/vantorrick" --frames 1 >"$scratch/console-linux.txt" 2>/dev/null) || true
+(cd "$scratch/empty-linux" &&
+  "$linuxRun/vantorrick" --frames 1 >"$scratch/console-linux.txt" 2>/dev/null) || true
 (cd "$scratch/empty-windows" && wine "$windowsRun/vantorrick.exe" --frames 1 \
   >"$scratch/console-windows.txt" 2>/dev/null) || true
 [ -s "$scratch/console-linux.txt" ] || fail "the Linux demo printed nothing in an empty folder"
@@ -140,7 +145,9 @@ start_window() {
 close_window() {
   xdotool keydown Escape
   local waited=0
-  while kill -0 "$demoPid" 2>/dev/null && [ "$waited" -lt 120 ]; do sleep 1; waited=$((waited + 1)); done
+  while kill -0 "$demoPid" 2>/dev/null && [ "$waited" -lt 120 ]; do
+    sleep 1; waited=$((waited + 1))
+  done
   xdotool keyup Escape
   kill -0 "$demoPid" 2>/dev/null && fail "the demo did not end after Escape"
   demoPid=""
@@ -150,8 +157,8 @@ close_window() {
 start_window "$linuxRun" "$scratch/record.txt" ./vantorrick --free --record "$scratch/recorded.txt"
 hold_until_file "$scratch/recorded.txt" Delete Return
 close_window
-"$linuxRun/vantorrick-capture" --quiet --tour "$scratch/recorded.txt" --out "$scratch/linux-tour" 11 \
-  >/dev/null
+"$linuxRun/vantorrick-capture" --quiet --tour "$scratch/recorded.txt" \
+  --out "$scratch/linux-tour" 11 >/dev/null
 wine "$windowsRun/vantorrick-capture.exe" --quiet --tour "$(windows_path "$scratch/recorded.txt")" \
   --out "$(windows_path "$scratch/windows-tour")" 11 >"$scratch/capture.txt" 2>&1 ||
   { cat "$scratch/capture.txt"; fail "vantorrick-capture.exe --tour"; }
