@@ -140,9 +140,8 @@ if [ ! -f "$prefix/lib/libassimp.a" ]; then
   # Debian's patches ask for its system Draco unconditionally; glTF, which alone uses it, is off.
   mkdir -p "$deps/no-draco"
   : > "$deps/no-draco/dracoConfig.cmake"
-  cross_cmake "$assimp" "$deps/build/assimp" -DASSIMP_BUILD_ZLIB=OFF \
+  cross_cmake "$assimp" "$deps/build/assimp" -DASSIMP_BUILD_ZLIB=OFF -DASSIMP_NO_EXPORT=ON \
     -DASSIMP_BUILD_ALL_IMPORTERS_BY_DEFAULT=OFF -DASSIMP_BUILD_OBJ_IMPORTER=ON \
-    -DASSIMP_NO_EXPORT=ON \
     -DASSIMP_BUILD_ASSIMP_TOOLS=OFF -DASSIMP_BUILD_TESTS=OFF -DASSIMP_BUILD_SAMPLES=OFF \
     -DASSIMP_BUILD_DOCS=OFF -DASSIMP_WARNINGS_AS_ERRORS=OFF -DASSIMP_IGNORE_GIT_HASH=ON \
     -DASSIMP_INSTALL_PDB=OFF -DASSIMP_LIBRARY_SUFFIX= -Ddraco_DIR="$deps/no-draco" \
