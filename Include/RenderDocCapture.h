@@ -15,9 +15,10 @@ struct RenderDoc {
 constexpr const char* kRenderDocPackage = "librenderdoc";
 
 // Connects to RenderDoc: the library already in the process when RenderDoc started the program
-// (renderdoccmd capture, the RenderDoc window); else, when the system has librenderdoc.so, the
-// program starts again with it loaded first and connects then. It must come before the window
-// is made (and before anything a restart would repeat), so that RenderDoc sees the context. Turns
+// (renderdoccmd capture, the RenderDoc window); else, when the system has RenderDoc's library,
+// it is loaded before the GL library is used (on Linux the program starts again with it
+// preloaded and connects then). It must come before the window is made (and before anything a
+// restart would repeat), so that RenderDoc sees the context. Turns
 // RenderDoc's capture keys and its on-screen overlay off: F12 stays the screenshot key and the
 // window shows the frame alone. False when the library cannot be loaded.
 bool connectRenderDoc(RenderDoc& renderDoc);

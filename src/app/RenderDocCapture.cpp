@@ -1,29 +1,17 @@
-// RenderDoc's in-application API. The library sees GL only when it is loaded ahead of the GL
-// library, which this program links: so a program RenderDoc did not start starts itself again
-// with the library first, before any window exists. Captures then cover whatever the current
-// context does between begin and end.
+// RenderDoc's in-application API. The library sees GL only when it is in the process before any
+// window exists (on Linux, ahead of the GL library: the platform module restarts the program with
+// it preloaded). Captures then cover whatever the current context does between begin and end.
 #include "RenderDocCapture.h"
 
-#include "SharedLibrary.h"
+#include "Platform.h"
 
 #include <renderdoc_app.h>
 
 #include <vector>
 
-namespace {
-
-constexpr const char* kRenderDocLibrary = "librenderdoc.so";
-
-}  // namespace
-
 bool connectRenderDoc(RenderDoc& renderDoc) {
-    void* library = loadedLibrary(kRenderDocLibrary);
-    if (library == nullptr) {
-        if (!libraryLoads(kRenderDocLibrary)) return false;
-        restartWithLibraryFirst(kRenderDocLibrary);
-        return false;
-    }
-    forgetLibraryFirst(kRenderDocLibrary);
+    void* library = loadLibraryBeforeGl("renderdoc");
+    if (library == nullptr) return false;
     const auto getApi =
         reinterpret_cast<pRENDERDOC_GetAPI>(librarySymbol(library, "RENDERDOC_GetAPI"));
     void* api = nullptr;

@@ -37,6 +37,11 @@ int replaceFileAtomically(const std::filesystem::path& path, const std::string& 
                           const std::string& temporaryStem,
                           const std::function<bool()>& stillAllowed);
 
+// Moves the file from to the name to when that name is free, in one step; a file or a link that
+// stands at to is left alone. Returns 0 or the errno value of the failure (from is then removed
+// all the same: it was a temporary name).
+int moveToFreeName(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // The size of an open file, 0 when it cannot be read.
 std::size_t openFileSize(std::FILE* file);
 
@@ -91,3 +96,14 @@ bool startChild(const std::vector<std::string>& args,
 // Closes this side of the pipe, waits for the child and returns its exit status, or -1 when it
 // did not exit normally (a signal, or it could not be waited for).
 int finishChild(ChildProcess& child);
+
+// A library that must be in the process before the GL library is used, named by its stem
+// ("renderdoc": librenderdoc.so, renderdoc.dll), or null when the system has none. Windows loads
+// it here. Linux gives it the GL calls only when it was loaded ahead of the GL library, so a
+// process that lacks it starts itself again with it preloaded and the same arguments (this call
+// does not return then); a run that is such a restart already does not restart again, and keeps
+// the preload from the processes it starts.
+void* loadLibraryBeforeGl(const std::string& stem);
+
+// The address of symbol in a library from loadLibraryBeforeGl, null when it has none.
+void* librarySymbol(void* library, const char* symbol);

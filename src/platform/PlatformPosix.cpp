@@ -2,6 +2,7 @@
 // and the unit of peak memory come from.
 #include "Platform.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -27,6 +28,36 @@ extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kPreloadVariable = "LD_PRELOAD";
+
+// Whether this run is a restart that preloaded name already.
+bool preloading(const std::string& name) {
+    const char* preload = std::getenv(kPreloadVariable);
+    return preload != nullptr && name == preload;
+}
+
+// Starts this program again, with the same arguments, with name loaded ahead of every other
+// library, as a tool that injects it would. Returns only when that fails.
+void restartWithLibraryFirst(const std::string& name) {
+    std::ifstream file("/proc/self/cmdline", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<std::string> args;
+    std::string::size_type start = 0;
+    while (start < text.size()) {
+        const std::string::size_type end = text.find('\0', start);
+        args.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    const fs::path self = executablePath();
+    if (args.empty() || self.empty()) return;
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(&arg[0]);
+    argv.push_back(nullptr);
+    if (setenv(kPreloadVariable, name.c_str(), 1) != 0) return;
+    execv(self.c_str(), argv.data());
+    unsetenv(kPreloadVariable);
+}
 
 bool writeAll(int file, const char* bytes, std::size_t size) {
     std::size_t done = 0;
@@ -101,6 +132,13 @@ int replaceFileAtomically(const fs::path& path, const std::string& bytes,
     }
     if (saved) return 0;
     unlink(temporary.c_str());
+    return reason;
+}
+
+int moveToFreeName(const fs::path& from, const fs::path& to) {
+    // link() takes the new name only when it is free; the file then loses its first name.
+    const int reason = link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    unlink(from.c_str());
     return reason;
 }
 
@@ -242,3 +280,23 @@ int finishChild(ChildProcess& child) {
     if (waitpid(static_cast<pid_t>(child.handle), &status, 0) < 0) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+void* loadLibraryBeforeGl(const std::string& stem) {
+#ifdef __APPLE__
+    const std::string name = "lib" + stem + ".dylib";
+#else
+    const std::string name = "lib" + stem + ".so";
+#endif
+    void* library = dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (library != nullptr) {
+        // In: a restart's preload is not passed on to the programs this one starts.
+        if (preloading(name)) unsetenv(kPreloadVariable);
+        return library;
+    }
+    if (dlopen(name.c_str(), RTLD_LAZY | RTLD_LOCAL) == nullptr) return nullptr;
+    // Already restarted for it: the library did not load first after all, and again would loop.
+    if (!preloading(name)) restartWithLibraryFirst(name);
+    return nullptr;
+}
+
+void* librarySymbol(void* library, const char* symbol) { return dlsym(library, symbol); }

@@ -45,6 +45,8 @@ int lastErrorAsErrno() {
         case ERROR_SHARING_VIOLATION: return EACCES;
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND: return ENOENT;
+        case ERROR_ALREADY_EXISTS:
+        case ERROR_FILE_EXISTS: return EEXIST;
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL: return ENOSPC;
         default: return EIO;
@@ -129,6 +131,13 @@ int replaceFileAtomically(const fs::path& path, const std::string& bytes,
     }
     if (saved) return 0;
     _wunlink(temporary.c_str());
+    return reason;
+}
+
+int moveToFreeName(const fs::path& from, const fs::path& to) {
+    // Without MOVEFILE_REPLACE_EXISTING the move takes to only when it is free.
+    const int reason = MoveFileExW(from.c_str(), to.c_str(), 0) != 0 ? 0 : lastErrorAsErrno();
+    _wunlink(from.c_str());
     return reason;
 }
 
@@ -243,4 +252,16 @@ int finishChild(ChildProcess& child) {
                         GetExitCodeProcess(process, &status);
     CloseHandle(process);
     return waited ? static_cast<int>(status) : -1;
+}
+
+void* loadLibraryBeforeGl(const std::string& stem) {
+    // Windows hooks GL for a library loaded at any time before the context is made: no restart.
+    const std::string name = stem + ".dll";
+    HMODULE library = GetModuleHandleA(name.c_str());
+    if (library == nullptr) library = LoadLibraryA(name.c_str());
+    return reinterpret_cast<void*>(library);
+}
+
+void* librarySymbol(void* library, const char* symbol) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), symbol));
 }

@@ -56,18 +56,53 @@ TEST(Platform, NextFreeFileInAMissingFolderSaysWhyAndWritesNothing) {
     EXPECT_FALSE(fs::exists("missing"));
 }
 
+bool allowed() { return true; }
+
 TEST(Platform, ReplacingAFileLeavesTheNewBytesAndNothingBesideThem) {
     ScratchDir scratch;
     writeFile("tour.txt", "an old and longer text");
-    EXPECT_EQ(replaceFileAtomically("tour.txt", "new"), 0);
+    EXPECT_EQ(replaceFileAtomically("tour.txt", "new", ".tour-", allowed), 0);
     EXPECT_EQ(contentsOf("tour.txt"), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+}
+
+TEST(Platform, ReplacingAFileRefusedAtTheLastMomentLeavesTheOldOne) {
+    ScratchDir scratch;
+    writeFile("tour.txt", "old");
+    bool asked = false;
+    const auto refuse = [&] {
+        asked = true;
+        // The new bytes are flushed beside the file by now, under a short temporary name.
+        std::size_t beside = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(".tour-", 0) == 0 && contentsOf(name) == "new") ++beside;
+        }
+        EXPECT_EQ(beside, 1u);
+        return false;
+    };
+    EXPECT_EQ(replaceFileAtomically("tour.txt", "new", ".tour-", refuse), replaceRefused);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(contentsOf("tour.txt"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 }
 
 TEST(Platform, ReplacingAFileInAMissingFolderReportsItsErrorAndLeavesNothing) {
     ScratchDir scratch;
-    EXPECT_EQ(replaceFileAtomically("missing/tour.txt", "new"), ENOENT);
+    EXPECT_EQ(replaceFileAtomically("missing/tour.txt", "new", ".tour-", allowed), ENOENT);
     EXPECT_FALSE(fs::exists("missing"));
+}
+
+TEST(Platform, MovingToAFreeNameTakesItAndLeavesATakenOneAlone) {
+    ScratchDir scratch;
+    writeFile("first.rdc", "capture");
+    EXPECT_EQ(moveToFreeName("first.rdc", "still.rdc"), 0);
+    EXPECT_EQ(contentsOf("still.rdc"), "capture");
+    EXPECT_FALSE(fs::exists("first.rdc"));
+    writeFile("second.rdc", "another");
+    EXPECT_EQ(moveToFreeName("second.rdc", "still.rdc"), EEXIST);
+    EXPECT_EQ(contentsOf("still.rdc"), "capture");
+    EXPECT_FALSE(fs::exists("second.rdc"));
 }
 
 TEST(Platform, TheExecutableIsThisTestProgram) {

@@ -223,13 +223,11 @@ std::string placeCapture(const std::string& capturePath, const fs::path& folder,
     }
     const std::string name = fs::path(stillName).replace_extension(".rdc").string();
     const fs::path path = folder / name;
-    // link() takes the new name only when it is free; the capture then loses its first name.
-    if (link(capturePath.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
-        unlink(capturePath.c_str());
+    const int reason = moveToFreeName(capturePath, path);
+    if (reason != 0) {
+        error = std::strerror(reason);
         return "";
     }
-    unlink(capturePath.c_str());
     return name;
 }
 
