@@ -3,8 +3,8 @@
 # GLFW, Assimp (its OBJ importer alone) and Dear ImGui come from Debian's source packages, built
 # for Windows once and kept under ${VANTORRICK_DEPS_CACHE:-build-windows/deps}; the source lists
 # for them are a private copy of the machine's own, so its apt configuration stays as it is.
-# GLM, stb and utfcpp are header-only and come from the host's packages. Everything links
-# statically, so the programs start from their folder alone.
+# GLM, stb, utfcpp and RenderDoc's in-application API are header-only and come from the host's
+# packages. Everything links statically, so the programs start from their folder alone.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -18,7 +18,7 @@ triple=x86_64-w64-mingw32
 packages=(
   build-essential cmake ninja-build pkg-config dpkg-dev python3-glad
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev
-  libglm-dev libstb-dev libutfcpp-dev libminizip-dev
+  libglm-dev libstb-dev libutfcpp-dev libminizip-dev librenderdoc-dev
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -132,6 +132,12 @@ Description: OpenGL Mathematics (headers)
 Version: 0.9.9.8
 Cflags: -I\${prefix}/include
 PC
+fi
+
+# RenderDoc's in-application API is one header; the library itself is found at run time.
+if [ ! -f "$prefix/include/renderdoc_app.h" ]; then
+  mkdir -p "$prefix/include"
+  cp /usr/include/renderdoc_app.h "$prefix/include/"
 fi
 
 if [ ! -f "$prefix/lib/libassimp.a" ]; then
