@@ -12,11 +12,9 @@ namespace {
 
 struct FpsCount : ::testing::Test {
     void SetUp() override {
-        frameState = FrameState{};
         frameState.showFps = true;
         frameState.fpsWindowStart = 10.0;
     }
-    void TearDown() override { frameState = FrameState{}; }
     Demo demo;
 };
 

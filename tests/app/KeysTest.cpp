@@ -59,11 +59,7 @@ const KeysCase kCases[] = {
 class InstrumentsKeys : public ::testing::Test {
 protected:
     void SetUp() override { keyState = scriptedKeyState; }
-    void TearDown() override {
-        keyState = savedKeyState;
-        keysDown.clear();
-    }
-    KeyStateQuery savedKeyState = keyState;
+    void TearDown() override { keysDown.clear(); }
     Demo demo;  // only its window is read, which the scripted keyboard ignores
 };
 

@@ -190,12 +190,6 @@ TEST(CommandLine, RunsWithTheOptionsItNames) {
 class StartOptions : public ::testing::Test {
 protected:
     void SetUp() override { setBuiltInPath(camera); }
-    void TearDown() override {
-        camera = savedCamera;
-        frameState = FrameState{};
-        tourRecordFile.clear();
-    }
-    Camera savedCamera = camera;
 };
 
 TEST_F(StartOptions, StartPosesTheTourAndTheClockAtThatTime) {
@@ -237,11 +231,12 @@ TEST_F(StartOptions, TourAndRecordInstallTheFilesTourAndWhereEnterSaves) {
 
 TEST_F(StartOptions, NoOptionsLeaveEverythingAsStartUpMadeIt) {
     const FrameState before = frameState;
+    const Camera cameraBefore = camera;
     startAsAsked(DemoOptions{});
     EXPECT_EQ(frameState.playCameraPath, before.playCameraPath);
     EXPECT_EQ(frameState.lastFrameStart, before.lastFrameStart);
-    EXPECT_EQ(camera.position, savedCamera.position);
-    EXPECT_EQ(camera.pathTime, savedCamera.pathTime);
+    EXPECT_EQ(camera.position, cameraBefore.position);
+    EXPECT_EQ(camera.pathTime, cameraBefore.pathTime);
     EXPECT_EQ(camera.pathEndTimes.back(), 65.0f);
     EXPECT_EQ(tourRecordFile, "");
 }

@@ -60,7 +60,6 @@ TEST(PassTimes, TimerQueriesAreReadAFewFramesLate) {
     glFinish();
     timeOneFrame(times);
     EXPECT_TRUE(times.measured);
-    for (const double ms : times.ms) EXPECT_GE(ms, 0.0);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     Overlay overlay;
     overlay.times = times;

@@ -38,10 +38,7 @@ bool everyPixelIs(const FrameImage& image, unsigned char r, unsigned char g, uns
 class Reload : public ::testing::Test {
 protected:
     void SetUp() override { keyState = scriptedKeyState; }
-    void TearDown() override {
-        keyState = savedKeyState;
-        keysDown.clear();
-    }
+    void TearDown() override { keysDown.clear(); }
 
     // F5 down in one frame's poll, then up in the next; returns what the press printed.
     std::string pressF5(Instruments& instruments, Demo& demo) {
@@ -51,8 +48,6 @@ protected:
         readInstrumentKeys(instruments, demo);
         return out;
     }
-
-    KeyStateQuery savedKeyState = keyState;
 };
 
 }  // namespace
@@ -96,8 +91,8 @@ TEST_F(Reload, ANewCompositeShowsNextFrameAndABrokenOneKeepsTheOld) {
     // Two broken programs are named in start-up order, whichever stage broke.
     fs::remove("PointLightShader.gs");
     const std::string twoKept = pressF5(instruments, demo);
-    const std::string twoSummary =
-        "Shaders reloaded: 2 of 8 kept their previous version: PointLightShader, BloomShader\n";
+    const std::string twoSummary = "Shaders reloaded: 2 of " + std::to_string(kProgramCount) +
+                                   " kept their previous version: PointLightShader, BloomShader\n";
     ASSERT_GE(twoKept.size(), twoSummary.size());
     EXPECT_EQ(twoKept.substr(twoKept.size() - twoSummary.size()), twoSummary);
 }

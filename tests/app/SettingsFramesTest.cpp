@@ -31,10 +31,6 @@ protected:
         delete loaded;
         loaded = nullptr;
     }
-    void TearDown() override {
-        renderSettings = RenderSettings{};
-        tourControls = TourControls{};
-    }
 
     // The frame at tourTime with the settings given as --set would give them.
     static FrameImage frameWith(double tourTime, const std::vector<std::string>& assignments) {

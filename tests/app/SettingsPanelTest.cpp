@@ -49,18 +49,10 @@ protected:
         glfwSetCursorPosCallback(window, nullptr);
         glfwSetScrollCallback(window, nullptr);
         glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_NORMAL);
-        camera = savedCamera;
-        awaitingFirstCursor = savedAwaiting;
-        lastCursorX = savedX;
-        lastCursorY = savedY;
     }
     GLFWwindow* window = testWindow();
     SettingsPanel panel;
     UiHost ui;
-    Camera savedCamera = camera;
-    bool savedAwaiting = awaitingFirstCursor;
-    float savedX = lastCursorX;
-    float savedY = lastCursorY;
 };
 
 TEST_F(SettingsPanelInput, OpenPanelFreesTheCursorAndTurnsAndZoomsNothing) {

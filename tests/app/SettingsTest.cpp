@@ -1,11 +1,15 @@
 // The settings table on the command line: --set takes every name with a value in its range or
 // among its choices and refuses anything else with the reason (status 2, before any window);
-// --list-settings prints one line per setting and ends with status 0.
+// --list-settings prints one line per setting and ends with status 0; the guide names them all.
 #include "Options.h"
 #include "Settings.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,12 +72,6 @@ const BadCase kBadCases[] = {
     {"light-color=2,1,1", "light-color takes X,Y,Z each 0 to 1, not \"2,1,1\""},
 };
 
-const Setting* settingNamed(const std::string& name) {
-    for (const Setting& setting : kSettings)
-        if (name == setting.name) return &setting;
-    return nullptr;
-}
-
 TEST(Settings, SetTakesEveryNameWithAValueInRange) {
     for (const GoodCase& c : kGoodCases) {
         SCOPED_TRACE(c.assignment);
@@ -114,14 +112,33 @@ TEST(Settings, EveryDefaultIsAValueOfItsOwnSetting) {
     }
 }
 
-TEST(Settings, TheNamesAreTheOnesUsersAreToldAbout) {
-    for (const char* name :
-         {"exposure", "bloom", "bloom-strength", "tone-curve", "shadows", "shadow-softness",
-          "figure", "refractive-index", "light-animation", "tour-speed", "tour", "tour-time",
-          "free-flight", "light-color-animation", "light-color", "capture-center", "view",
-          "overlay"})
-        EXPECT_NE(settingNamed(name), nullptr) << name;
-    EXPECT_EQ(kSettings.size(), 18u);
+// The guide's table of settings (docs/using.md, under "## Settings") has one row per group, in
+// the panel's order, naming in backticks exactly the settings of that group.
+TEST(Settings, TheGuidesTableNamesEverySettingInItsGroup) {
+    std::ifstream guide(std::string(VANTORRICK_TESTS_DIR) + "/../docs/using.md");
+    ASSERT_TRUE(guide) << "docs/using.md";
+    std::vector<std::string> titles;
+    std::map<std::string, std::set<std::string>> namesByTitle;
+    bool inSection = false;
+    for (std::string line; std::getline(guide, line);) {
+        if (line.rfind("## ", 0) == 0) inSection = line == "## Settings";
+        if (!inSection || line.rfind("| ", 0) != 0) continue;
+        const std::size_t cellEnd = line.find(" |", 2);
+        const std::string title = line.substr(2, cellEnd - 2);
+        if (title == "group") continue;
+        titles.push_back(title);
+        for (std::size_t open = line.find('`', cellEnd); open != std::string::npos;) {
+            const std::size_t close = line.find('`', open + 1);
+            namesByTitle[title].insert(line.substr(open + 1, close - open - 1));
+            open = line.find('`', close + 1);
+        }
+    }
+    EXPECT_EQ(titles, std::vector<std::string>(std::begin(kSettingGroupTitles),
+                                               std::end(kSettingGroupTitles)));
+    std::map<std::string, std::set<std::string>> tableNames;
+    for (const Setting& setting : kSettings)
+        tableNames[kSettingGroupTitles[static_cast<int>(setting.group)]].insert(setting.name);
+    EXPECT_EQ(namesByTitle, tableNames);
 }
 
 TEST(Settings, ListSettingsPrintsALineForEachSettingAndEnds) {

@@ -14,13 +14,6 @@ namespace {
 
 struct TourClock : ::testing::Test {
     void SetUp() override { setBuiltInPath(camera); }
-    void TearDown() override {
-        camera = savedCamera;
-        frameState = FrameState{};
-        tourControls = TourControls{};
-        spareKeyframeFlag = false;
-    }
-    Camera savedCamera = camera;
 };
 
 }  // namespace

@@ -1,13 +1,20 @@
 // Camera path playback: segment search, wrap, long frames alone and in a row, the yaw's shorter
 // way round, flag flips and the built-in tour's reflection schedule.
-#include "SavedGlobals.h"
+#include "Camera.h"
+#include "CameraPath.h"
+#include "Controls.h"
+#include "Fixtures.h"
+#include "FrameState.h"
+#include "TourFile.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
 namespace {
 
-using CameraPathTest = SavedGlobals;
+using CameraPathTest = ::testing::Test;
 
 bool caseFlag = false;
 

@@ -1,6 +1,13 @@
 // The fly camera: its start frame, movement, mouse look with the pitch clamp, the zoom clamp and
 // the cursor and scroll callbacks.
-#include "SavedGlobals.h"
+#include "Camera.h"
+#include "CameraPath.h"
+#include "Controls.h"
+#include "Fixtures.h"
+#include "FrameState.h"
+#include "TourFile.h"
+
+#include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -8,7 +15,7 @@
 
 namespace {
 
-using CameraTest = SavedGlobals;
+using CameraTest = ::testing::Test;
 
 TEST_F(CameraTest, GlobalCameraStartsAtZ3LookingAlongMinusZWithYUp) {
     EXPECT_TRUE(vec3Near(camera.position, glm::vec3(0.0f, 0.0f, 3.0f), 0.0f));

@@ -1,7 +1,13 @@
 // The keyboard through a scripted key-state query: toggles and their latches, the keys that only
 // work in free flight, the tuning echoes and the recorded-path printout, byte for byte.
-#include "SavedGlobals.h"
+#include "Camera.h"
+#include "CameraPath.h"
+#include "Controls.h"
 #include "Fixtures.h"
+#include "FrameState.h"
+#include "TourFile.h"
+
+#include <gtest/gtest.h>
 #include "GlTestEnvironment.h"
 
 #include <GLFW/glfw3.h>
@@ -32,7 +38,7 @@ int scriptedKeyState(GLFWwindow*, int key) {
     return heldKeys.count(key) ? GLFW_PRESS : GLFW_RELEASE;
 }
 
-class ControlsTest : public SavedGlobals {
+class ControlsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         EXPECT_EQ(&glfwGetKey, keyState) << "the demo reads keys through glfwGetKey";

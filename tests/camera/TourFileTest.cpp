@@ -2,7 +2,14 @@
 // between), what it refuses (the demo and the capture tool end with status 2 and one line naming
 // the file, the line and the mistake), and that the built-in tour written as a file is the
 // built-in tour.
-#include "SavedGlobals.h"
+#include "Camera.h"
+#include "CameraPath.h"
+#include "Controls.h"
+#include "Fixtures.h"
+#include "FrameState.h"
+#include "TourFile.h"
+
+#include <gtest/gtest.h>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -16,7 +23,7 @@
 
 namespace {
 
-using TourFileTest = SavedGlobals;
+using TourFileTest = ::testing::Test;
 
 const std::string kTwoKeyframes =
     "std::vector<glm::vec3> positions = {glm::vec3(0.000000f,0.000000f,3.000000f),\n"

@@ -66,7 +66,6 @@ protected:
         SkyAndFlatScene::SetUp();
         target = makeSmallTarget(4 * kCell, 3 * kCell);
     }
-    void TearDown() override { frameState = FrameState{}; }
 
     std::vector<glm::vec3> draw(View view, const ViewSources& sources) {
         bindAndClear(target, glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));

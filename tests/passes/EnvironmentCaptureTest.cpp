@@ -34,8 +34,6 @@ protected:
         targets.lightColor = glm::vec3(1.0f, 0.0f, 1.0f);
     }
 
-    void TearDown() override { frameState = FrameState{}; }
-
     EnvironmentProbe probe;
     PointLightTargets targets;
 };

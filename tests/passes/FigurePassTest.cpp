@@ -44,10 +44,6 @@ protected:
             makeSquareModel(1.0f, glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -3.0f)));
     }
 
-    void TearDown() override {
-        frameState = FrameState{};
-    }
-
     float ratioInRefractionProgram() const {
         GLfloat ratio = 0.0f;
         glGetUniformfv(refractionShader.id, glGetUniformLocation(refractionShader.id, "ratio"),

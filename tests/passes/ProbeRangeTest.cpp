@@ -46,11 +46,6 @@ protected:
         frameState.refractiveIndex = 1.0f;
     }
 
-    void TearDown() override {
-        frameState = FrameState{};
-        camera = Camera{};
-    }
-
     void capture(const ModelList& objects) {
         captureEnvironment(probe, kCentre, litShader, objects, targets, skyShader, skybox);
     }

@@ -1,9 +1,10 @@
 // The test main: one hidden OpenGL 3.3 core window per suite process, made with the demo's hints,
 // loaded through glad the same way the demo loads its entry points, and set to the GL state the
-// demo runs in.
+// demo runs in; the demo's globals go back to their start values after every test.
 #include "GlTestEnvironment.h"
 
 #include "Demo.h"
+#include "DemoGlobals.h"
 
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
@@ -65,5 +66,6 @@ GLFWwindow* testWindow() { return sharedWindow; }
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new GlEnvironment);
+    ::testing::UnitTest::GetInstance()->listeners().Append(newDemoGlobalsReset());
     return RUN_ALL_TESTS();
 }
