@@ -10,7 +10,9 @@
 // Cost: the composite draws at the scene's own 1280x960 viewport, so each pixel reads its scene
 // texel unfiltered; "bloomBlur" is read where BloomShader.vs puts it.
 // Plainer: tools/bench/textbook/BloomShader.fs (bloom added, Reinhard's curve, a 2.2 gamma).
-// Inputs: "scene" (HDR scene), "bloomBlur" (blurred bright parts), "bloom" (0 or 1), "exposure".
+// Inputs: "scene" (HDR scene), "bloomBlur" (blurred bright parts), "bloom" (0 or 1),
+// "bloomStrength" (share of the bright light moved into the glow), "toneCurve" (0 filmic,
+// 1 Reinhard, 2 clamp), "exposure"; "blurShift" in BloomShader.vs.
 noperspective in vec2 bloomCoords;
 
 layout (location = 0) out vec4 FragColor;

@@ -34,7 +34,8 @@
 // Inputs: "texture_diffuse" (colour, specular strength in alpha), "texture_normal" (material
 // maps), "depthMap" (unit 0), "lightPos", "lightColor", "viewPos", "farPlane",
 // "useNormalMapping" (1: tangent-space normal map, 0: vertex normal), "encodeForProbe" (1:
-// output 0 in the probe's encoding).
+// output 0 in the probe's encoding), "penumbraAngle" (shadow disk radius per metre from the
+// light; 0: one filtered comparison, hard shadows).
 in VertexOut {
     vec3 worldPos;
     vec3 normal;

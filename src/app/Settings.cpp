@@ -63,6 +63,7 @@ bool parseNumber(const std::string& text, float low, float high, float& number) 
 
 std::string rangeText(const Setting& setting) {
     char text[96];
+    if (settingHigh(setting) == kToursLength) return "0 to the tour's length";
     if (setting.kind == SettingKind::Choice) {
         std::string choices;
         for (const char* choice : setting.choices) {
@@ -71,11 +72,16 @@ std::string rangeText(const Setting& setting) {
         }
         return choices;
     }
-    std::snprintf(text, sizeof text, "%g to %g", setting.low, setting.high);
+    std::snprintf(text, sizeof text, "%g to %g", setting.low, settingHigh(setting));
     return setting.kind == SettingKind::Triple ? std::string("X,Y,Z each ") + text : text;
 }
 
 }  // namespace
+
+float settingHigh(const Setting& setting) {
+    if (setting.high != kToursLength || tourLength() == 0.0f) return setting.high;
+    return tourLength();
+}
 
 // clang-format off
 const std::vector<Setting> kSettings = {
@@ -83,7 +89,7 @@ const std::vector<Setting> kSettings = {
      "play or hold the tour, the light and the colour cycle", false,
      [](const SettingPlaces&) { return choiceValue(tourControls.paused ? 1 : 0); },
      [](SettingPlaces&, const SettingValue& v) { setPaused(v.choice == 1); }},
-    {"tour-time", SettingGroup::Tour, SettingKind::Number, "0", {}, 0.0f, 65.0f,
+    {"tour-time", SettingGroup::Tour, SettingKind::Number, "0", {}, 0.0f, kToursLength,
      "seek the tour to this time, seconds (pose, figure and light as a capture of it)", false,
      [](const SettingPlaces&) { return numberValue(camera.pathTime); },
      [](SettingPlaces&, const SettingValue& v) { seekTour(v.numbers.x); }},
@@ -176,7 +182,7 @@ bool parseSettingValue(const Setting& setting, const std::string& text, SettingV
             }
         }
     } else if (setting.kind == SettingKind::Number) {
-        good = parseNumber(text, setting.low, setting.high, value.numbers.x);
+        good = parseNumber(text, setting.low, settingHigh(setting), value.numbers.x);
     } else {
         std::stringstream parts(text);
         std::string part;
@@ -210,7 +216,6 @@ bool parseSettingAssignment(const std::string& text, SettingChoice& choice, std:
     reason = "no setting named \"" + echoedArgument(name) + "\" (--list-settings lists them)";
     return false;
 }
-
 
 std::string formatSettingValue(const Setting& setting, const SettingValue& value) {
     char text[96];

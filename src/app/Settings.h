@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ struct Demo;
 struct Instruments;
 
 enum class SettingKind {
-    Choice,  // one of up to three names; on|off settings list "on" first
+    Choice,  // one of the names in choices; on|off settings list "on" first
     Number,  // one number within [low, high]
     Triple,  // three numbers "X,Y,Z", each within [low, high]
 };
@@ -42,7 +43,7 @@ struct Setting {
     const char* defaultText;
     const char* choices[6];  // Choice only; unused entries null
     float low;               // Number and Triple
-    float high;
+    float high;              // kToursLength: up to the end of the tour played
     const char* meaning;
     bool stillFrame;  // false: a tour setting, which a capture's tour time T decides instead
     SettingValue (*read)(const SettingPlaces& places);
@@ -50,6 +51,12 @@ struct Setting {
 };
 
 extern const std::vector<Setting> kSettings;
+
+// The high bound of a setting that reaches to the end of the tour played (built-in or a file),
+// known once the tour is installed; until then such a setting takes any time from 0.
+constexpr float kToursLength = std::numeric_limits<float>::infinity();
+// A setting's high bound now: its own, or the installed tour's length for kToursLength.
+float settingHigh(const Setting& setting);
 
 // A setting named on the command line and its value.
 struct SettingChoice {

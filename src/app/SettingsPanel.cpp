@@ -32,9 +32,9 @@ void settingRow(const Setting& setting, SettingPlaces& places) {
         ImGui::SetNextItemWidth(setting.kind == SettingKind::Triple ? 250.0f : 180.0f);
         changed = setting.kind == SettingKind::Number
                       ? ImGui::SliderFloat(setting.name, &value.numbers.x, setting.low,
-                                           setting.high, "%.3f", flags)
+                                           settingHigh(setting), "%.3f", flags)
                       : ImGui::SliderFloat3(setting.name, &value.numbers.x, setting.low,
-                                            setting.high, "%.2f", flags);
+                                            settingHigh(setting), "%.2f", flags);
     }
     ImGui::SameLine();
     ImGui::TextDisabled("(%s)", setting.defaultText);
