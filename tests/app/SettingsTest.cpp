@@ -1,6 +1,8 @@
 // The settings table on the command line: --set takes every name with a value in its range or
 // among its choices and refuses anything else with the reason (status 2, before any window);
-// --list-settings prints one line per setting and ends with status 0; the guide names them all.
+// --list-settings prints one line per setting and ends with status 0; the tour time reaches to the
+// end of the tour installed; the guide names every setting.
+#include "Camera.h"
 #include "Options.h"
 #include "Settings.h"
 
@@ -97,6 +99,35 @@ TEST(Settings, SetRefusesBadNamesAndValuesWithTheReason) {
     const CommandLine missing = parseCommandLine({"--set"});
     EXPECT_EQ(missing.exitStatus, 2);
     EXPECT_EQ(firstLine(missing.output), "vantorrick: --set needs a value");
+}
+
+// The tour time reaches to the end of the tour installed, built-in or a file; before one is
+// installed any time from 0 is taken.
+TEST(Settings, TourTimeReachesTheEndOfTheInstalledTour) {
+    struct Case {
+        std::vector<float> pathEndTimes;
+        const char* time;
+        const char* reason;  // empty: taken
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{}, "1000", ""},
+        {{}, "-1", "tour-time takes 0 to the tour's length, not \"-1\""},
+        {{2.0f, 65.0f}, "65", ""},
+        {{2.0f, 65.0f}, "65.5", "tour-time takes 0 to 65, not \"65.5\""},
+        {{0.5f, 2.0f}, "2", ""},
+        {{0.5f, 2.0f}, "3", "tour-time takes 0 to 2, not \"3\""},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        camera.pathEndTimes = c.pathEndTimes;
+        SettingChoice choice;
+        std::string reason;
+        EXPECT_EQ(parseSettingAssignment(std::string("tour-time=") + c.time, choice, reason),
+                  *c.reason == '\0');
+        EXPECT_EQ(reason, c.reason);
+    }
 }
 
 TEST(Settings, EveryDefaultIsAValueOfItsOwnSetting) {
