@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The benchmark gives no figures rather than misleading ones: a comparison set without a stand-in
 # for one of the real stage files, a set whose programs print build errors, or a real stage file
-# that does not compile ends it with status 1, a message naming the cause, and no figures file.
+# that does not compile ends it with status 1, a message naming the cause, and no figures file; an
+# unknown option is named.
 # Runs on a scratch runtime folder that links to the real one's files, with its own copy of
 # floor/ and of the bench (which works in its own executable's folder), started from /.
 set -u
@@ -16,6 +17,11 @@ bench_in() {
   status=$?
   set -e
 }
+
+bench_in "$runDir" "$scratch/unknown.txt" --fast
+[ "$status" -eq 2 ] || fail "status $status with an unknown option, expected 2"
+[ "$(head -n 1 "$scratch/unknown.txt")" = 'vantorrick-bench: unknown option "--fast"' ] ||
+  { cat "$scratch/unknown.txt"; fail "the unknown option is not named"; }
 
 fake="$scratch/run"
 mkdir -p "$fake"

@@ -367,7 +367,13 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
-            std::cerr << kUsage;
+            const bool takesValue =
+                arg == "--frames" || arg == "--runs" || arg == "--json" || arg == "--set";
+            std::cerr << "vantorrick-bench: "
+                      << (takesValue ? arg + " needs a value"
+                                     : "unknown option \"" + echoedArgument(arg) + "\"")
+                      << "\n"
+                      << kUsage;
             return 2;
         }
     }
