@@ -1,6 +1,7 @@
 // The views on a real frame at 11 s, where the light cube glows beside the figure's head: the HDR
-// scene, the bright parts and the last blur each show something other than the final image, the
-// bright parts only around the cube, the blur spread wider than them.
+// scene, the bright parts and the last blur each show something other than the final image; the
+// bright parts glow at the cube (the ceiling's hot spot is brighter still) and are dark well away
+// from it, and the blur spreads them wider.
 #include "InsideFixtures.h"
 
 #include "Camera.h"
