@@ -3,7 +3,6 @@
 
 #include "Bloom.h"
 #include "Camera.h"
-#include "FrameState.h"
 #include "GlTestEnvironment.h"
 
 #include <GLFW/glfw3.h>
@@ -26,7 +25,6 @@ LoadedDemo::~LoadedDemo() {
     glfwMakeContextCurrent(testWindow());
     quadVao = 0;
     quadVbo = 0;
-    frameState = FrameState{};
 }
 
 FrameImage inspectedFrame(LoadedDemo& loaded, Instruments& instruments, double tourTime) {
