@@ -9,8 +9,8 @@
 
 struct GLFWwindow;
 
-// Keys are read through this one query (glfwGetKey in the demo); tests put a scripted keyboard
-// here.
+// Keys are read through this one query (latchedKeyState in the demo: glfwGetKey, with presses
+// between two frames kept for the next); tests put a scripted keyboard here.
 using KeyStateQuery = int (*)(GLFWwindow* window, int key);
 extern KeyStateQuery keyState;
 

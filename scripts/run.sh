@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The run command: installs what is missing, builds, and starts the demo from its runtime folder.
 # Without a display it plays the demo on Xvfb for a while, saves screenshots of the tour into
-# build/screenshots/, closes it with Escape and reports its exit status.
+# build/screenshots/, closes it with a tap of Escape and reports its exit status.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -39,14 +39,13 @@ for i in 1 2 3 4 5 6; do
   import -window "$window" "$shots/screenshot-$i.png"
   echo "run: saved $shots/screenshot-$i.png"
 done
-# The demo polls its keys once per frame, so Escape is held until it has ended.
+# The next frame sees the tap, however long a frame takes.
 xdotool windowfocus "$window" 2>/dev/null || true
-xdotool keydown Escape
+xdotool key Escape
 for _ in $(seq 120); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 1
 done
-xdotool keyup Escape
 if kill -0 "$pid" 2>/dev/null; then
   kill -9 "$pid"
   echo "run: the demo did not end on Escape within two minutes; screenshots are in $shots"

@@ -34,10 +34,10 @@ using PassHook = std::function<void(Pass pass)>;
 // time, so that every read within a captured frame gives exactly that time.
 using ClockQuery = std::function<double()>;
 
-// Opens the window with its context: window library, window, the framebuffer-size, cursor and
-// scroll callbacks, disabled cursor, GL loader, then the run-long GL state. On failure prints the
-// reason and returns false; the demo then exits with -1. With debugContext the context is a
-// debug one whose driver messages go to standard error (--gl-debug; see DriverMessages.h).
+// Opens the window with its context: window library, window, the framebuffer-size, cursor,
+// scroll and key callbacks, disabled cursor, GL loader, then the run-long GL state. On failure
+// prints the reason and returns false; the demo then exits with -1. With debugContext the context
+// is a debug one whose driver messages go to standard error (--gl-debug; see DriverMessages.h).
 bool openWindow(Demo& demo, bool visible = true, bool debugContext = false);
 // The window hints of the demo's context (3.3 core; hidden unless visible), for the next window
 // made. The tests make theirs with the same, so they run in the state the demo runs in.
@@ -56,7 +56,8 @@ void renderFrame(Demo& demo, const ClockQuery& clock, const PassHook& afterPass 
 // The main view's projection: the camera's zoom as the vertical field of view, 4:3 whatever the
 // window's size, near 0.1 and far 100.
 glm::mat4 mainProjection(const Camera& viewer);
-// Ends a frame: swap, swap interval 0, event polling; true when the window should close.
+// Ends a frame: swap, swap interval 0, the frame's key presses forgotten, event polling; true when
+// the window should close.
 bool presentFrame(Demo& demo);
 // The whole program: start-up, the frame loop, shutdown. Returns the exit status. Without
 // options (DemoOptions{}) it is the demo as specified; the options only change its start and end.

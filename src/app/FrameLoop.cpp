@@ -13,6 +13,7 @@
 #include "EnvironmentCapture.h"
 #include "FigurePass.h"
 #include "FramePasses.h"
+#include "KeyPresses.h"
 #include "FrameState.h"
 #include "LightSourcePass.h"
 #include "LitScenePass.h"
@@ -150,6 +151,7 @@ glm::mat4 mainProjection(const Camera& viewer) {
 bool presentFrame(Demo& demo) {
     glfwSwapBuffers(demo.window);
     glfwSwapInterval(0);
+    forgetKeyPresses();
     glfwPollEvents();
     return glfwWindowShouldClose(demo.window);
 }

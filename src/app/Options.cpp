@@ -27,8 +27,8 @@ const char* const kDemoUsage =
     "  --help           print this and the keys, and end\n"
     "Without options the demo plays its tour until Escape.\n";
 
-// Keys are polled once per frame, and frames can take a third of a second: a key that acts
-// while held acts in every frame it is down, which the user had better know.
+// Keys are read once per frame, and frames can take a third of a second: a key that acts while
+// held acts in every frame it is down, which the user had better know.
 const char* const kDemoKeys =
     "keys (those marked * only in free flight):\n"
     "  Q                switch between the tour and free flight\n"
@@ -49,7 +49,8 @@ const char* const kDemoKeys =
     "  Escape           quit\n"
     "F, C, Delete, Enter, X Y Z and Up Down act once per frame while held, not once per press:\n"
     "a hold of a second at three frames per second flips F or C three times, records three\n"
-    "keyframes or steps three times. Q, R and F1 to F12 act once per press.\n";
+    "keyframes or steps three times. Q, R and F1 to F12 act once per press. A tap between two\n"
+    "frames is never lost: it acts once, in the next frame.\n";
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "DriverMessages.h"
 #include "FrameState.h"
 #include "Instruments.h"
+#include "KeyPresses.h"
 #include "Options.h"
 #include "RenderDocCapture.h"
 #include "Settings.h"
@@ -54,6 +55,7 @@ bool openWindow(Demo& demo, bool visible, bool debugContext) {
     glfwSetWindowFocusCallback(demo.window, onWindowFocus);
     glfwSetWindowIconifyCallback(demo.window, onWindowIconify);
     glfwSetCursorEnterCallback(demo.window, onCursorEnter);
+    glfwSetKeyCallback(demo.window, onKey);
     glfwSetInputMode(demo.window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
 
     // glad 2 reports success as the loaded GL version, 0 on failure.

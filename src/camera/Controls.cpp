@@ -1,11 +1,14 @@
-// The keyboard: polled once per frame, no key events. Q, F, C and Escape work in both modes; the
-// movement, recording, R toggle and tuning keys only in free flight. Recorded keyframes are
+// The keyboard: read once per frame, each key down or up. A press released before the frame read
+// it still reads as down in that one frame (KeyPresses.h), so no tap is lost however slow the
+// frame. Q, F, C and Escape work in both modes; the movement, recording, R toggle and tuning keys
+// only in free flight. Recorded keyframes are
 // printed as C++ source in the form of the built-in tour's tables, ready to paste or to play with
 // --tour (and saved too with --record).
 #include "Controls.h"
 
 #include "Camera.h"
 #include "FrameState.h"
+#include "KeyPresses.h"
 #include "TourFile.h"
 
 #include <GLFW/glfw3.h>
@@ -14,7 +17,7 @@
 #include <iostream>
 #include <sstream>
 
-KeyStateQuery keyState = glfwGetKey;
+KeyStateQuery keyState = latchedKeyState;
 
 bool playToggleLatch = false;
 bool reflectToggleLatch = false;

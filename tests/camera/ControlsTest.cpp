@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include "GlTestEnvironment.h"
+#include "KeyPresses.h"
 
 #include <GLFW/glfw3.h>
 
@@ -41,7 +42,7 @@ int scriptedKeyState(GLFWwindow*, int key) {
 class ControlsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EXPECT_EQ(&glfwGetKey, keyState) << "the demo reads keys through glfwGetKey";
+        EXPECT_EQ(&latchedKeyState, keyState) << "the demo reads keys through its press latch";
         keyState = scriptedKeyState;
         heldKeys.clear();
         recordedPositions.clear();

@@ -29,8 +29,8 @@ hold_until_printed() {
 
 start_demo "$runDir" "$out"
 
-# Start-up runs before the first frame, and a key pressed and released before the first event poll
-# is never seen. So: Q, then Y; until Y echoes, the Q was lost to start-up and is tried again.
+# Q, then Y; until Y echoes, the Q went to a window that did not have the focus yet and is tried
+# again.
 ready=0
 for attempt in $(seq 1 20); do
   hold_key q 3
@@ -48,7 +48,6 @@ hold_until_printed Return '^std::vector<float> durations' 30 || fail "Enter prin
 fpsFrom=$(key_lines | wc -l)
 hold_key f 3
 sleep 4
-# Held, not tapped: a press and release within one event poll leave the key up for the next frame.
 quit_demo 120
 [ "$status" -eq 0 ] || fail "exit status $status after Escape"
 

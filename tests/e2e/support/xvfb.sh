@@ -47,13 +47,12 @@ wait_demo() {
   wait "$demoPid"
 }
 
-# Holds Escape until the demo has ended (at most $1 seconds), however slow its frames; sets status
-# to its exit status.
+# Taps Escape and waits for the demo to end (at most $1 seconds): the next frame sees the tap,
+# however slow the frames. Sets status to its exit status.
 quit_demo() {
-  xdotool keydown Escape
+  xdotool key Escape
   set +e
   wait_demo "$1"
   status=$?
   set -e
-  xdotool keyup Escape 2>/dev/null || true
 }

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Taps of a few milliseconds in the real window, where a frame takes a third of a second or more:
+# each acts exactly once. Three F12 taps save three screenshots; Q, three Delete taps and Enter
+# print a tour of exactly three keyframes; an F1 tap shows the overlay; one Escape tap ends the
+# demo with status 0. Standard output holds nothing but those lines.
+#
+# The composite is a constant colour (a scratch runtime folder with its own BloomShader.fs), so
+# that the overlay is all a screenshot shows beside it. A screenshot marks that a frame has run:
+# each tap goes in with F12, and the next waits for its screenshot.
+set -u
+runDir=$(cd "$1" && pwd)
+source "$(dirname "$0")/support/xvfb.sh"
+source "$(dirname "$0")/support/screenshots.sh"
+
+scratch_runtime "$runDir"
+out="$scratch/out.txt"
+printf '%s\n' '#version 330 core' 'layout (location = 0) out vec4 FragColor;' \
+  'void main() { FragColor = vec4(0.2, 0.4, 0.8, 1.0); }' >"$run/BloomShader.fs"
+
+# Waits up to a minute for more than $1 screenshots to be announced.
+await_shots() {
+  local waited=0
+  while [ "$(saved_count)" -le "$1" ] && [ "$waited" -lt 120 ]; do
+    kill -0 "$demoPid" 2>/dev/null || fail "the demo ended"
+    sleep 0.5; waited=$((waited + 1))
+  done
+  [ "$(saved_count)" -gt "$1" ] || fail "no screenshot announced after $1"
+}
+# Taps the keys $@ and F12 together, then waits for the screenshot: the frame that took it saw
+# the keys.
+tap_seen() {
+  local before
+  before=$(saved_count)
+  xdotool key "$@" F12
+  await_shots "$before"
+  shot=$(grep '^Screenshot saved: ' "$out" | tail -n 1 | sed 's/^Screenshot saved: //')
+}
+
+start_demo "$run" "$out"
+
+# The window may take its focus a moment after it appears; until the first F12 tap is seen, it
+# is tried again.
+for attempt in $(seq 1 20); do
+  xdotool key F12; sleep 3
+  [ "$(saved_count)" -gt 0 ] && break
+done
+await_shots 0
+sleep 3
+for i in 2 3; do
+  xdotool key F12
+  await_shots "$((i - 1))"
+done
+sleep 5
+[ "$(saved_count)" -eq 3 ] || fail "three F12 taps saved $(saved_count) screenshots"
+
+tap_seen q
+tap_seen Delete
+tap_seen Delete
+tap_seen Delete
+xdotool key Return
+waited=0
+while ! grep -q '^std::vector<float> durations' "$out" && [ "$waited" -lt 120 ]; do
+  sleep 0.5; waited=$((waited + 1))
+done
+grep -q '^std::vector<float> durations' "$out" || fail "an Enter tap printed nothing"
+sleep 3
+[ "$(grep -c '^std::vector<float> durations' "$out")" -eq 1 ] || fail "Enter printed more than once"
+grep -qE '^std::vector<float> durations = \{2\.0f, 2\.0f, 2\.0f\};$' "$out" ||
+  { cat "$out"; fail "three Delete taps did not record exactly three keyframes"; }
+
+before=$shot
+tap_seen F1
+[ "$(compare -metric AE "$before[330x400+10+10]" "$shot[330x400+10+10]" null: 2>&1)" != 0 ] ||
+  fail "an F1 tap showed no overlay"
+
+xdotool key Escape
+set +e
+wait_demo 120
+status=$?
+set -e
+[ "$status" -eq 0 ] || fail "exit status $status after an Escape tap"
+
+unexpected=$(grep -vE '^(Screenshot saved: |std::vector<|glm::vec3\()' "$out" || true)
+[ -z "$unexpected" ] || { cat "$out"; fail "unexpected output: $unexpected"; }
+echo "taps: ok ($(saved_count) screenshots)"
