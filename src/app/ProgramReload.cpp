@@ -1,11 +1,44 @@
 // Live shader reload. The replaced programs are deleted (GL keeps one that is current until it is
-// no longer), so reloading again and again does not pile programs up.
+// no longer), so reloading again and again does not pile programs up. When the runtime folder
+// knows the source folder it was built from and that folder is there, the stage files are first
+// copied again from it, as the build copies them, so an edit in the source tree shows at F5.
 #include "ProgramReload.h"
 
+#include "GlslSplice.h"
+
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 
+namespace {
+
+// The source folder the runtime folder records, or "" when it records none or the folder is gone.
+std::string recordedSourceFolder() {
+    std::ifstream record(kShaderSourceRecord);
+    std::string folder;
+    if (!record || !std::getline(record, folder)) return "";
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error) ? folder : "";
+}
+
+void spliceFromSources(const std::string& sourceFolder) {
+    for (const ProgramFiles& files : kProgramFiles) {
+        for (const char* extension : {".vs", ".fs", ".gs"}) {
+            if (extension == std::string(".gs") && !files.geometryStage) continue;
+            const std::string stage = std::string(files.stem) + extension;
+            std::string error;
+            if (!spliceStageFile(sourceFolder, stage, stage, error))
+                std::cout << "Shader not copied from the source tree: " << error << std::endl;
+        }
+    }
+}
+
+}  // namespace
+
 int reloadPrograms(Programs& programs) {
+    const std::string sourceFolder = recordedSourceFolder();
+    if (!sourceFolder.empty()) spliceFromSources(sourceFolder);
     int kept = 0;
     std::string keptNames;
     for (const ProgramFiles& files : kProgramFiles) {

@@ -2,6 +2,7 @@
 // broken stage still yields a program name (which then fails to link and draws nothing).
 #include "Shader.h"
 
+#include "GlslSplice.h"
 #include "RegularFile.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -44,8 +45,10 @@ std::string readSource(const std::string& path) {
 }
 
 // messageLabel is "VERTEX", "FRAGMENT", "GEOMETRY" or "PROGRAM"; a failed compile or link is
-// reported to report.
-void checkBuildStatus(GLuint object, const std::string& messageLabel, std::ostream& report) {
+// reported to report. A compile log names the source files and lines of a runtime copy's #line
+// table when source, the stage's text, has one.
+void checkBuildStatus(GLuint object, const std::string& messageLabel, std::ostream& report,
+                      const std::string& source = "") {
     GLint status = 0;
     GLchar infoLog[1024] = {};
     const char* closingRule = "\n -- --------------------------------------------------- -- ";
@@ -61,7 +64,7 @@ void checkBuildStatus(GLuint object, const std::string& messageLabel, std::ostre
         if (status == 0) {
             glGetShaderInfoLog(object, 1024, nullptr, infoLog);
             report << "ERROR::SHADER_COMPILATION_ERROR of type: " << messageLabel << "\n"
-                   << infoLog << closingRule << std::endl;
+                   << sourceMappedLog(infoLog, source) << closingRule << std::endl;
         }
     }
 }
@@ -74,7 +77,7 @@ GLuint compileSource(GLuint program, const std::string& source, const std::strin
     const GLuint stage = glCreateShader(stageType(stageLabel));
     glShaderSource(stage, 1, &text, nullptr);
     glCompileShader(stage);
-    checkBuildStatus(stage, messageLabel(stageLabel), report);
+    checkBuildStatus(stage, messageLabel(stageLabel), report, source);
     glAttachShader(program, stage);
     return stage;
 }

@@ -5,12 +5,15 @@
 #include "Controls.h"
 #include "Fixtures.h"
 #include "InsideFixtures.h"
+#include "ProgramReload.h"
 #include "Programs.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -57,8 +60,10 @@ TEST_F(Reload, ANewCompositeShowsNextFrameAndABrokenOneKeepsTheOld) {
     Demo& demo = loaded.demo;
     const fs::path runFolder = fs::current_path();
     ScratchDir scratch;
+    // Without the record of the source folder, F5 reads the copies edited here.
     for (const auto& entry : fs::directory_iterator(runFolder))
-        if (entry.is_regular_file() && entry.path().extension() != "")
+        if (entry.is_regular_file() && entry.path().extension() != "" &&
+            entry.path().filename() != kShaderSourceRecord)
             fs::copy_file(entry.path(), entry.path().filename());
     writeFile("BloomShader.fs", kConstantComposite);
 
@@ -95,4 +100,40 @@ TEST_F(Reload, ANewCompositeShowsNextFrameAndABrokenOneKeepsTheOld) {
                                    " kept their previous version: PointLightShader, BloomShader\n";
     ASSERT_GE(twoKept.size(), twoSummary.size());
     EXPECT_EQ(twoKept.substr(twoKept.size() - twoSummary.size()), twoSummary);
+}
+
+// With the record of the source folder it was built from, F5 first makes the runtime copies
+// again from that folder: an edit there shows, and a broken line there is named by its source
+// file and line. Once the folder is gone, F5 reads the runtime copies as they are.
+TEST_F(Reload, AnEditInTheSourceTreeShowsAtF5) {
+    LoadedDemo loaded;
+    Demo& demo = loaded.demo;
+    const fs::path runFolder = fs::current_path();
+    ScratchDir scratch;
+    for (const auto& entry : fs::directory_iterator(runFolder))
+        if (entry.is_regular_file() && entry.path().extension() != "")
+            fs::copy_file(entry.path(), entry.path().filename());
+    fs::copy(VANTORRICK_TESTS_DIR "/../shaders", "source", fs::copy_options::recursive);
+    writeFile(kShaderSourceRecord, (fs::current_path() / "source").string() + "\n");
+    writeFile("source/BloomShader.fs", kConstantComposite);
+
+    Instruments instruments = startInstruments(DemoOptions{});
+    EXPECT_EQ(pressF5(instruments, demo), "Shaders reloaded\n");
+    EXPECT_TRUE(everyPixelIs(inspectedFrame(loaded, instruments, 3.0), 51, 102, 204));
+    std::ifstream copy("BloomShader.fs");
+    std::string firstLine;
+    std::getline(copy, firstLine);
+    EXPECT_EQ(firstLine.rfind("// Made by the build from shaders/BloomShader.fs ", 0), 0u)
+        << firstLine;
+
+    writeFile("source/BloomShader.fs",
+              "#version 330 core\nout vec4 FragColor;\n\nvoid main() { broken(); }\n");
+    const std::string out = pressF5(instruments, demo);
+    EXPECT_EQ(out.find("ERROR::SHADER_COMPILATION_ERROR of type: FRAGMENT\n"), 0u) << out;
+    EXPECT_NE(out.find("\nshaders/BloomShader.fs:4:"), std::string::npos) << out;
+
+    fs::remove_all("source");
+    writeFile("BloomShader.fs", kConstantComposite);
+    EXPECT_EQ(pressF5(instruments, demo), "Shaders reloaded\n");
+    EXPECT_TRUE(everyPixelIs(inspectedFrame(loaded, instruments, 3.0), 51, 102, 204));
 }

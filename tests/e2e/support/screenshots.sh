@@ -3,13 +3,15 @@
 # in the test's scratch folder, and a step that waits for a frame to have seen some keys.
 
 # Makes $scratch/run from the runtime folder $1: links to its entries, with copies of the shader
-# files so that a test may edit them; sets run.
+# files so that a test may edit them and without the record of the source folder, so that F5
+# reads those copies; sets run.
 scratch_runtime() {
   run="$scratch/run"
   mkdir -p "$run"
   local entry
   for entry in "$1"/*; do
     case $entry in
+      */shader-source-folder.txt) ;;
       *.vs | *.fs | *.gs) cp "$entry" "$run/" ;;
       *) ln -s "$entry" "$run/" ;;
     esac
