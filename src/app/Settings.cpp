@@ -101,6 +101,10 @@ const std::vector<Setting> kSettings = {
      "fly with W/S/A/D and the mouse instead of the tour (as Q)", false,
      [](const SettingPlaces&) { return onOff(!frameState.playCameraPath); },
      [](SettingPlaces&, const SettingValue& v) { setFreeFlight(isOn(v)); }},
+    {"fly-speed", SettingGroup::Tour, SettingKind::Number, "5", {}, 0.5f, 10.0f,
+     "free flight's metres per second with W/S/A/D; slower for fine moves on a slow frame", true,
+     [](const SettingPlaces&) { return numberValue(camera.speed); },
+     [](SettingPlaces&, const SettingValue& v) { camera.speed = v.numbers.x; }},
 
     {"light-animation", SettingGroup::Light, SettingKind::Choice, "on", {"on", "off"}, 0.0f, 0.0f,
      "swing the light along z; off holds it where it is", true,

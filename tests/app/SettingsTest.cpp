@@ -42,6 +42,7 @@ const GoodCase kGoodCases[] = {
     {"tour=pause", "tour", "pause"},
     {"tour-time=65", "tour-time", "65.000"},
     {"free-flight=on", "free-flight", "on"},
+    {"fly-speed=0.5", "fly-speed", "0.500"},
     {"light-color-animation=off", "light-color-animation", "off"},
     {"light-color=1,0.5,0.25", "light-color", "1.000,0.500,0.250"},
     {"capture-center=0,-3.5,3", "capture-center", "0.000,-3.500,3.000"},
@@ -67,6 +68,7 @@ const BadCase kBadCases[] = {
     {"bloom=ON", "bloom takes on|off, not \"ON\""},
     {"tone-curve=aces", "tone-curve takes filmic|reinhard|clamp, not \"aces\""},
     {"tour-speed=8", "tour-speed takes 0.25 to 4, not \"8\""},
+    {"fly-speed=0.4", "fly-speed takes 0.5 to 10, not \"0.4\""},
     {"light-color=1,1", "light-color takes X,Y,Z each 0 to 1, not \"1,1\""},
     {"light-color=1,1,1,", "light-color takes X,Y,Z each 0 to 1, not \"1,1,1,\""},
     {"light-color=1,1,1,1", "light-color takes X,Y,Z each 0 to 1, not \"1,1,1,1\""},
@@ -170,6 +172,21 @@ TEST(Settings, TheGuidesTableNamesEverySettingInItsGroup) {
     for (const Setting& setting : kSettings)
         tableNames[kSettingGroupTitles[static_cast<int>(setting.group)]].insert(setting.name);
     EXPECT_EQ(namesByTitle, tableNames);
+}
+
+// A tenth of the default speed: a frame of a third of a second flies a sixth of a metre.
+TEST(Settings, FlySpeedSetsHowFarFreeFlightMovesInAFrame) {
+    const Camera saved = camera;
+    camera = Camera{};
+    updateVectors(camera);
+    SettingChoice choice;
+    std::string reason;
+    ASSERT_TRUE(parseSettingAssignment("fly-speed=0.5", choice, reason)) << reason;
+    SettingPlaces places;
+    applySettings({choice}, places);
+    move(camera, CameraMovement::Forward, 1.0f / 3.0f);
+    EXPECT_NEAR(camera.position.z, 3.0f - 0.5f / 3.0f, 1e-6f);
+    camera = saved;
 }
 
 TEST(Settings, ListSettingsPrintsALineForEachSettingAndEnds) {

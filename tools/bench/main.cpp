@@ -366,6 +366,9 @@ int main(int argc, char** argv) {
                           << "not " << echoedArgument(sets.back()) << "\n";
                 return 2;
             }
+        } else if (arg == "-h" || arg == "--help") {
+            std::cout << kUsage << std::flush;
+            return 0;
         } else {
             const bool takesValue =
                 arg == "--frames" || arg == "--runs" || arg == "--json" || arg == "--set";

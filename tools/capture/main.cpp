@@ -8,8 +8,9 @@
 // Either form takes --overlay (the statistics overlay over the frame), --panel (the settings
 // panel open), --view NAME (one of the demo's views of its targets) and --set NAME=VALUE (any
 // setting but the tour's own), as the demo does; a still's name says which view, overlay and
-// panel, as in tour-11-shadow-overlay.png. A still never replaces a file: the name taken goes on
-// as the screenshots' do (tour-11-2.png, tour-11-3.png...), and the tool prints the one it wrote.
+// panel, as in tour-11-shadow-overlay.png. A still or a video never replaces a file: the name
+// taken goes on as the screenshots' do (tour-11-2.png, clip-2.mp4...), and the tool prints the
+// one it wrote.
 // --tour FILE plays a recorded tour instead of the built-in one, as the demo does.
 // --renderdoc also captures each still's frame with RenderDoc, beside the still under the same
 // name with .rdc for .png.
@@ -61,9 +62,9 @@ const char* kUsage =
     "final, hdr, bright, blur, shadow or probe; --set changes a setting as the demo's --set does\n"
     "(the tour's own settings aside: T is the tour time); --tour FILE plays the tour in FILE\n"
     "(what the demo's Enter prints); --quiet shows no progress. Stills are written as\n"
-    "DIR/tour-<T>[-NAME][-overlay][-panel].png, never over a file: a name already taken gets\n"
-    "-2, -3... before .png. --renderdoc writes a RenderDoc capture of each still's frame beside\n"
-    "it, the same name with .rdc.\n";
+    "DIR/tour-<T>[-NAME][-overlay][-panel].png, and a video as FILE, never over a file: a name\n"
+    "already taken gets -2, -3... before its extension. --renderdoc writes a RenderDoc capture\n"
+    "of each still's frame beside it, the same name with .rdc.\n";
 
 struct Options {
     std::string outDir;
@@ -81,6 +82,7 @@ struct Options {
     std::string tourFile;
     std::vector<SettingChoice> settings;
     bool listSettings = false;
+    bool help = false;
 };
 
 bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
@@ -151,8 +153,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             options.listSettings = true;
             return true;
         } else if (arg == "-h" || arg == "--help") {
-            error = "";
-            return false;
+            options.help = true;
+            return true;
         } else if (!arg.empty() && arg[0] == '-' && arg.size() > 1 && !std::isdigit(arg[1])) {
             error = "unknown option " + echoedArgument(arg);
             return false;
@@ -285,13 +287,23 @@ int writeStills(Demo& demo, Instruments& instruments, const Options& options,
     return 0;
 }
 
-// Frames follow one another as in the running demo, each one 1/fps of a second later. videoPath is
-// --video read against the user's working directory; messages name it as given. The user names
-// the file, so ffmpeg replaces one that is there, and the tool says so.
+// Frames follow one another as in the running demo, each one 1/fps of a second later. givenPath is
+// --video read against the user's working directory; messages name it as given. Like a still, a
+// video never replaces a file: the tool takes the first free name (FILE, then FILE-2 before the
+// extension...) by creating it empty, and ffmpeg writes into that new file.
 int writeVideo(Demo& demo, Instruments& instruments, const Options& options,
-               const fs::path& videoPath) {
+               const fs::path& givenPath) {
+    const fs::path given(options.videoFile);
+    fs::path videoPath;
+    std::string reason;
+    if (!writeNextFreeFile(givenPath.parent_path(), given.stem().string(),
+                           given.extension().string(), {}, videoPath, reason)) {
+        std::cerr << "vantorrick-capture: could not write " << options.videoFile << ": " << reason
+                  << "\n";
+        return 1;
+    }
+    const std::string shownName = (given.parent_path() / videoPath.filename()).string();
     std::error_code error;
-    const bool replacing = fs::exists(videoPath, error);
     const std::string size = std::to_string(kHdrWidth) + "x" + std::to_string(kHdrHeight);
     const std::string rate = std::to_string(options.fps);
     const std::string video = videoPath.string();
@@ -300,6 +312,7 @@ int writeVideo(Demo& demo, Instruments& instruments, const Options& options,
                                            "-i", "-", "-pix_fmt", "yuv420p", video};
     ChildProcess encoder;
     if (!startChild(args, {}, ChildPipe::ToInput, encoder)) {
+        fs::remove(videoPath, error);
         std::cerr << "vantorrick-capture: --video needs ffmpeg (apt-get install ffmpeg)\n";
         return 1;
     }
@@ -323,11 +336,11 @@ int writeVideo(Demo& demo, Instruments& instruments, const Options& options,
     }
     finishProgress(progress);
     if (finishChild(encoder) != 0) {
-        std::cerr << "vantorrick-capture: ffmpeg failed on " << options.videoFile << "\n";
+        fs::remove(videoPath, error);
+        std::cerr << "vantorrick-capture: ffmpeg failed on " << shownName << "\n";
         return 1;
     }
-    std::cout << "wrote " << options.videoFile << " (" << frames << " frames"
-              << (replacing ? ", replacing the file that was there" : "") << ")" << std::endl;
+    std::cout << "wrote " << shownName << " (" << frames << " frames)" << std::endl;
     return 0;
 }
 
@@ -337,9 +350,12 @@ int main(int argc, char** argv) {
     Options options;
     std::string error;
     if (!parseOptions(argc, argv, options, error)) {
-        if (!error.empty()) std::cerr << "vantorrick-capture: " << error << "\n";
-        std::cerr << kUsage;
+        std::cerr << "vantorrick-capture: " << error << "\n" << kUsage;
         return 2;
+    }
+    if (options.help) {
+        std::cout << kUsage << std::flush;
+        return 0;
     }
     if (options.listSettings) {
         std::cout << settingsListing() << std::flush;
