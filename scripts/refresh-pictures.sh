@@ -119,7 +119,8 @@ else
     "exposure 2|exposure=2"
   side_by_side frame-tone-curve 11 full "filmic|tone-curve=filmic" \
     "reinhard|tone-curve=reinhard" "clamp|tone-curve=clamp"
-  side_by_side frame-figure 11 full "mirror|figure=mirror refractive-index=1.1" \
-    "glass, index 1.1|figure=glass refractive-index=1.1"
+  # figure is the tour's start figure, and the tour has switched it once by 11 s.
+  side_by_side frame-figure 11 full "mirror|figure=glass refractive-index=1.1" \
+    "glass, index 1.1|figure=mirror refractive-index=1.1"
 fi
 step_done

@@ -76,6 +76,19 @@ std::string rangeText(const Setting& setting) {
     return setting.kind == SettingKind::Triple ? std::string("X,Y,Z each ") + text : text;
 }
 
+// The figure shown now and the tour's next switch, e.g. "now glass; mirror at 53 s".
+std::string figureNote(const SettingPlaces&) {
+    const char* shown = frameState.useReflection ? "mirror" : "glass";
+    const FigureSwitch next = nextFigureSwitch(camera);
+    char text[96];
+    if (!next.coming)
+        std::snprintf(text, sizeof text, "now %s", shown);
+    else
+        std::snprintf(text, sizeof text, "now %s; the tour: %s at %.0f s", shown,
+                      next.toGlass ? "glass" : "mirror", next.tourTime);
+    return text;
+}
+
 }  // namespace
 
 float settingHigh(const Setting& setting) {
@@ -110,20 +123,26 @@ const std::vector<Setting> kSettings = {
      "swing the light along z; off holds it where it is", true,
      [](const SettingPlaces&) { return onOff(tourControls.animateLightPosition); },
      [](SettingPlaces&, const SettingValue& v) { tourControls.animateLightPosition = isOn(v); }},
+    // Before the colour animation, which a colour turns off: so resetting every setting in this
+    // order leaves the animation on.
+    {"light-color", SettingGroup::Light, SettingKind::Triple, "1,1,1", {}, 0.0f, 1.0f,
+     "the light's colour, R,G,B; setting it turns the colour cycle off", true,
+     [](const SettingPlaces& p) { return tripleValue(p.demo->targets.lightColor); },
+     [](SettingPlaces& p, const SettingValue& v) {
+         p.demo->targets.lightColor = v.numbers;
+         frameState.animateLightColor = false;
+     }},
     {"light-color-animation", SettingGroup::Light, SettingKind::Choice, "on", {"on", "off"}, 0.0f,
      0.0f, "cycle the light's red and green (as C)", true,
      [](const SettingPlaces&) { return onOff(frameState.animateLightColor); },
      [](SettingPlaces&, const SettingValue& v) { frameState.animateLightColor = isOn(v); }},
-    {"light-color", SettingGroup::Light, SettingKind::Triple, "1,1,1", {}, 0.0f, 1.0f,
-     "the light's colour while it is not cycled, R,G,B", true,
-     [](const SettingPlaces& p) { return tripleValue(p.demo->targets.lightColor); },
-     [](SettingPlaces& p, const SettingValue& v) { p.demo->targets.lightColor = v.numbers; }},
 
     {"figure", SettingGroup::Figure, SettingKind::Choice, "mirror", {"mirror", "glass"}, 0.0f,
-     0.0f, "the figure reflects or refracts the room (as R; the tour flips it at 7 s and 53 s)",
+     0.0f, "the figure the tour starts with; its switches (7 s, 53 s) and R flip the one shown",
      true,
-     [](const SettingPlaces&) { return choiceValue(frameState.useReflection ? 0 : 1); },
-     [](SettingPlaces&, const SettingValue& v) { frameState.useReflection = v.choice == 0; }},
+     [](const SettingPlaces&) { return choiceValue(tourControls.glassAtStart ? 1 : 0); },
+     [](SettingPlaces&, const SettingValue& v) { setTourStartFigure(v.choice == 1); },
+     figureNote},
     {"refractive-index", SettingGroup::Figure, SettingKind::Number, "1.54", {}, 1.0f, 2.5f,
      "the glass's index of refraction (as Up/Down)", true,
      [](const SettingPlaces&) { return numberValue(frameState.refractiveIndex); },

@@ -48,6 +48,8 @@ struct Setting {
     bool stillFrame;  // false: a tour setting, which a capture's tour time T decides instead
     SettingValue (*read)(const SettingPlaces& places);
     void (*write)(SettingPlaces& places, const SettingValue& value);
+    // What the panel says after the row about a value that others change; empty for none.
+    std::string (*note)(const SettingPlaces& places) = nullptr;
 };
 
 extern const std::vector<Setting> kSettings;

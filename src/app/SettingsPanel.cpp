@@ -39,6 +39,10 @@ void settingRow(const Setting& setting, SettingPlaces& places) {
     ImGui::SameLine();
     ImGui::TextDisabled("(%s)", setting.defaultText);
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", setting.meaning);
+    if (setting.note != nullptr) {
+        ImGui::SameLine();
+        ImGui::TextDisabled("%s", setting.note(places).c_str());
+    }
     ImGui::PopID();
     if (changed) setting.write(places, value);
 }

@@ -51,7 +51,7 @@ void jumpClock(double t, double lastStep) {
 void poseAtTourTime(double tourTime) {
     camera.pathTime = 0.0f;
     camera.pathSegment = -1;
-    frameState.useReflection = true;
+    frameState.useReflection = !tourControls.glassAtStart;
     spareKeyframeFlag = false;
     frameState.playCameraPath = true;
 
@@ -85,3 +85,24 @@ void setFreeFlight(bool on) {
 }
 
 float tourLength() { return pathLength(camera); }
+
+void setTourStartFigure(bool glass) {
+    if (glass == tourControls.glassAtStart) return;
+    tourControls.glassAtStart = glass;
+    frameState.useReflection = !frameState.useReflection;
+}
+
+FigureSwitch nextFigureSwitch(const Camera& viewer) {
+    FigureSwitch next;
+    const int count = static_cast<int>(viewer.pathFlags.size());
+    // A keyframe switches the figure when its flag is the figure's own; entering it flips it.
+    for (int step = 1; step <= count; ++step) {
+        const int k = (viewer.pathSegment + step) % count;
+        if (&viewer.pathFlags[k].get() != &frameState.useReflection) continue;
+        next.coming = true;
+        next.toGlass = frameState.useReflection;
+        next.tourTime = k == 0 ? 0.0f : viewer.pathEndTimes[k - 1];
+        break;
+    }
+    return next;
+}

@@ -13,6 +13,7 @@ struct TourControls {
     bool animateLightPosition = true;  // the light's swing along z
     double heldAt = 0.0;               // animation time while paused
     double lost = 0.0;                 // clock seconds spent paused, since the last seek
+    bool glassAtStart = false;         // the figure the tour starts with; its switches flip it
 };
 
 extern TourControls tourControls;
@@ -41,6 +42,18 @@ void poseAtTourTime(double tourTime);
 // clock and light), free flight staying as it is. The next frame at that clock time draws the
 // capture's frame; a paused tour stays on it.
 void seekTour(double tourTime);
+
+// Makes glass (or the mirror) the figure the tour starts with. Every switch of the tour flips the
+// figure, so a changed start flips the figure shown now as well.
+void setTourStartFigure(bool glass);
+
+struct FigureSwitch {
+    bool coming = false;  // false when the tour switches the figure nowhere
+    bool toGlass = false;
+    float tourTime = 0.0f;  // where in the tour, seconds from its start
+};
+// The next switch of the figure the tour makes after the viewer's place in it.
+FigureSwitch nextFigureSwitch(const Camera& viewer);
 
 // Free flight on or off; turned on, it starts where the tour is (from a tour not yet stepped, at
 // its first keyframe).
