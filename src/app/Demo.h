@@ -25,6 +25,9 @@ struct Demo {
     Skybox skybox;
     EnvironmentProbe probe;
     int fpsFrameCount = 0;
+    // Where the composite draws: the window (0), or the frame's own target when the frame is
+    // fitted to the window (FittedFrame.h).
+    GLuint frameFbo = 0;
 };
 
 // Called after each pass of a frame; the overlay and the benchmark time passes through it.

@@ -138,8 +138,9 @@ void renderFrame(Demo& demo, const ClockQuery& clock, const PassHook& afterPass)
     passDone(afterPass, Pass::Blur);
     passBegins(Pass::Composite);
     // Bound again: the blur leaves its last ping-pong target bound, and the composite draws into
-    // whatever is bound (clearing it with the capture's white first).
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // whatever is bound (clearing it with the capture's white first): the window, unless the
+    // frame is fitted to it.
+    glBindFramebuffer(GL_FRAMEBUFFER, demo.frameFbo);
     composeBloom(programs.BloomShader, demo.targets, horizontal, renderSettings.exposure);
     passDone(afterPass, Pass::Composite);
 }

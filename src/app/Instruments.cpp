@@ -118,8 +118,9 @@ void readInstrumentKeys(Instruments& instruments, Demo& demo) {
         instruments.screenshotWanted = true;
 }
 
-void beginInstrumentedFrame(Instruments& instruments) {
+void beginInstrumentedFrame(Instruments& instruments, Demo& demo) {
     if (instruments.overlayShown) beginPassTimes(instruments.overlay.times);
+    demo.frameFbo = instruments.fitToWindow ? fittedFrameTarget(instruments.fitted) : 0;
 }
 
 PassHook instrumentsHook(Instruments& instruments, Demo& demo) {
@@ -127,6 +128,7 @@ PassHook instrumentsHook(Instruments& instruments, Demo& demo) {
         if (instruments.overlayShown) passTimed(instruments.overlay.times, pass);
         if (pass != Pass::Composite) return;
         drawDebugView(instruments.debugView, instruments.view, viewSources(demo));
+        if (demo.frameFbo != 0) showFittedFrame(instruments.fitted, demo.window);
         drawUiWindows(instruments, demo, false);
         if (instruments.screenshotWanted) {
             instruments.screenshotWanted = false;

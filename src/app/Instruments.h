@@ -5,6 +5,7 @@
 #pragma once
 
 #include "DebugView.h"
+#include "FittedFrame.h"
 #include "Demo.h"
 #include "Options.h"
 #include "Overlay.h"
@@ -25,6 +26,8 @@ struct Instruments {
     bool reloadKeyHeld = false;
     bool screenshotKeyHeld = false;
     bool panelKeyHeld = false;
+    bool fitToWindow = false;  // the present setting: fit, or fixed at the lower left
+    FittedFrame fitted;
     DebugView debugView;
     Overlay overlay;
     ScreenshotTarget screenshotTarget;
@@ -37,10 +40,12 @@ Instruments startInstruments(const DemoOptions& options);
 // Polls F1, F2 (with either Shift), F3, F5 and F12 through the keyboard's key-state query, once
 // per frame before it; F5 rebuilds the programs at once.
 void readInstrumentKeys(Instruments& instruments, Demo& demo);
-// Opens the timing of the frame's passes while the overlay is shown.
-void beginInstrumentedFrame(Instruments& instruments);
+// Opens the timing of the frame's passes while the overlay is shown, and points the composite at
+// the window or, while the frame is fitted to the window, at the frame's own target.
+void beginInstrumentedFrame(Instruments& instruments, Demo& demo);
 // The frame's pass hook: times the passes while the overlay is shown; after the composite draws
-// the view, then the overlay and the settings panel, then saves a screenshot if one was asked for:
+// the view, scales the frame into the window when it is fitted, then draws the overlay and the
+// settings panel, then saves a screenshot if one was asked for:
 // the composite, the view, the overlay and the panel drawn again into the screenshot's own
 // 1280 x 960 target.
 PassHook instrumentsHook(Instruments& instruments, Demo& demo);

@@ -190,6 +190,10 @@ const std::vector<Setting> kSettings = {
      "the statistics overlay (as F1)", true,
      [](const SettingPlaces& p) { return onOff(p.instruments->overlayShown); },
      [](SettingPlaces& p, const SettingValue& v) { p.instruments->overlayShown = isOn(v); }},
+    {"present", SettingGroup::View, SettingKind::Choice, "fixed", {"fixed", "fit"}, 0.0f, 0.0f,
+     "fixed: the 1280x960 frame at the window's lower left; fit: scaled into the window", true,
+     [](const SettingPlaces& p) { return choiceValue(p.instruments->fitToWindow ? 1 : 0); },
+     [](SettingPlaces& p, const SettingValue& v) { p.instruments->fitToWindow = v.choice == 1; }},
 };
 // clang-format on
 

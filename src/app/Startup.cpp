@@ -145,7 +145,7 @@ int runDemo(const DemoOptions& options) {
     if (!glfwWindowShouldClose(demo.window)) {
         do {
             readInstrumentKeys(instruments, demo);
-            beginInstrumentedFrame(instruments);
+            beginInstrumentedFrame(instruments, demo);
             const bool captured = frames + 1 == options.renderDocFrame;
             if (captured) beginRenderDocCapture(renderDoc);
             renderFrame(demo, glfwGetTime, inspect);

@@ -28,7 +28,7 @@ LoadedDemo::~LoadedDemo() {
 }
 
 FrameImage inspectedFrame(LoadedDemo& loaded, Instruments& instruments, double tourTime) {
-    beginInstrumentedFrame(instruments);
+    beginInstrumentedFrame(instruments, loaded.demo);
     const FrameImage image =
         renderTourFrame(loaded.demo, tourTime, instrumentsHook(instruments, loaded.demo));
     presentFrame(loaded.demo);

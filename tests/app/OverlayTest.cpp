@@ -96,7 +96,7 @@ TEST(Overlay, ChangesOnlyItsPanelAndLeavesTheGlStateAsItFoundIt) {
     // show the panel (ImGui shows a new auto-sized window only from its second frame).
     FrameImage shown;
     for (int i = 0; i < 2; ++i) {
-        beginInstrumentedFrame(instruments);
+        beginInstrumentedFrame(instruments, loaded.demo);
         const FrameImage image = renderTourFrame(loaded.demo, kTourTime, aroundOverlay);
         if (i == 0) shown = image;
         ASSERT_EQ(before.size(), after.size());

@@ -48,6 +48,7 @@ const GoodCase kGoodCases[] = {
     {"capture-center=0,-3.5,3", "capture-center", "0.000,-3.500,3.000"},
     {"view=probe", "view", "probe"},
     {"overlay=on", "overlay", "on"},
+    {"present=fit", "present", "fit"},
 };
 
 struct BadCase {

@@ -248,11 +248,11 @@ int writeStills(Demo& demo, Instruments& instruments, const Options& options,
         readDecimal(text, tourTime);  // checked when the command line was read
         const bool warmUp = instruments.overlayShown || instruments.panel.open;
         for (int i = 0; warmUp && i < kOverlayWarmUpFrames; ++i) {
-            beginInstrumentedFrame(instruments);
+            beginInstrumentedFrame(instruments, demo);
             renderTourFrame(demo, tourTime, inspect, applyAfterPose);
             presentFrame(demo);
         }
-        beginInstrumentedFrame(instruments);
+        beginInstrumentedFrame(instruments, demo);
         // RenderDoc writes into the still's folder, so that the capture is moved, not copied.
         if (options.renderDoc) {
             setRenderDocCaptureStem(renderDoc, (outFolder / ".renderdoc").string());
@@ -326,7 +326,7 @@ int writeVideo(Demo& demo, Instruments& instruments, const Options& options,
         // Each frame reads the video's own clock, one frame period after the last.
         const double t = options.from + i / options.fps;
         const ClockQuery videoClock = [t] { return t; };
-        beginInstrumentedFrame(instruments);
+        beginInstrumentedFrame(instruments, demo);
         renderFrame(demo, videoClock, inspect);
         const FrameImage image = readWindowImage(kHdrWidth, kHdrHeight);
         presentFrame(demo);

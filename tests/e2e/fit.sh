@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# present=fit in the real window: the whole frame scaled into the window with its aspect kept.
+# A smaller window shows the whole picture scaled down (not its lower-left part, as present=fixed
+# does); a wider one shows it centred between black bars; Escape ends it with status 0 and no
+# output.
+set -u
+runDir=$(cd "$1" && pwd)
+source "$(dirname "$0")/support/xvfb.sh"
+source "$(dirname "$0")/support/window.sh"
+
+# Largest channel value of a region, 0 when it is all black.
+all_black() {
+  awk -v m="$(convert "$scratch/$1.png" -crop "$2" +repage -format '%[fx:maxima]' info:)" \
+    'BEGIN { exit !(m <= 0.0001) }'
+}
+
+start_demo "$runDir" "$scratch/out.txt" --set present=fit
+await_first_frame
+leave_tour_still
+[ "$(size_of full)" = "1280x960" ] || fail "picture is $(size_of full) before resizing"
+
+resize_to 640 480
+fresh_shot small
+[ "$(size_of small)" = "640x480" ] || fail "picture is $(size_of small) in a 640x480 window"
+convert "$scratch/full.png" -crop 640x480+0+480 +repage "$scratch/lower-left.png"
+convert "$scratch/full.png" -resize '640x480!' "$scratch/scaled.png"
+cropped=$(rmse small lower-left)
+scaled=$(rmse small scaled)
+awk -v c="$cropped" -v s="$scaled" 'BEGIN { exit !(s < 0.8 * c) }' ||
+  fail "small window: RMSE $scaled to the scaled picture, $cropped to the lower-left quarter"
+
+# 1500x1100: the frame 1467x1100 from x 16, black bars of 16 and 17 columns beside it.
+resize_to 1500 1100
+fresh_shot wide
+[ "$(size_of wide)" = "1500x1100" ] || fail "picture is $(size_of wide) in a 1500x1100 window"
+all_black wide 16x1100+0+0 || fail "wide window: no black bar left of the frame"
+all_black wide 17x1100+1483+0 || fail "wide window: no black bar right of the frame"
+! all_black wide 1x1100+17+0 || fail "wide window: the frame's first column is black"
+! all_black wide 1x1100+1482+0 || fail "wide window: the frame's last column is black"
+! all_black wide 1467x1+16+0 || fail "wide window: the frame's top row is black"
+
+xdotool windowfocus --sync "$windowId" 2>/dev/null || xdotool windowfocus "$windowId"
+quit_demo 120
+[ "$status" -eq 0 ] || fail "exit status $status after Escape"
+[ ! -s "$scratch/out.txt" ] || { cat "$scratch/out.txt"; fail "the demo printed something"; }
+echo "fit: ok"
