@@ -5,8 +5,8 @@
 # There is no window manager on this display, so minimising is what a manager would do: unmap.
 #
 # The small window's picture is compared with the full one before it, so the camera must hold
-# still: the tour is left with a tap of Q, then the focus goes to the root window and the pointer to a
-# corner no window size here reaches. (Growing the window can still turn the free camera through
+# still: the tour is left with a tap of Q, then the focus goes to the root window and the pointer
+# to a corner no window size here reaches. (Growing the window can still turn the free camera through
 # the window library's cursor handling, so only shrinking is compared this way.) Frames take a
 # second or more here, and a resized window shows its old content until the next frame: every
 # picture waits for fresh frames.
