@@ -63,6 +63,7 @@ bool saveTourFile(const std::string& path, const std::string& text);
 
 // Enter's save: the printout of keyframes keyframes to tourRecordFile, if there is one. With no
 // keyframe nothing is written, since an empty printout is no tour and the file may be the very
-// tour being played; standard error says so the first time (emptySaveReported).
-void saveRecording(const std::string& printout, std::size_t keyframes);
+// tour being played; standard error says so the first time (emptySaveReported). True when the
+// file was written.
+bool saveRecording(const std::string& printout, std::size_t keyframes);
 extern bool emptySaveReported;

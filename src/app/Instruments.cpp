@@ -8,6 +8,7 @@
 #include "Controls.h"
 #include "DebugMarkers.h"
 #include "FrameState.h"
+#include "OnScreenNote.h"
 #include "ProgramReload.h"
 #include "RenderSettings.h"
 #include "Screenshot.h"
@@ -15,6 +16,8 @@
 #include <GLFW/glfw3.h>
 
 #include <ctime>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -105,15 +108,26 @@ void readInstrumentKeys(Instruments& instruments, Demo& demo) {
     if (pressed(window, GLFW_KEY_F1, instruments.overlayKeyHeld)) {
         instruments.overlayShown = !instruments.overlayShown;
         if (instruments.overlayShown) restartFrameTimes(instruments.overlay);
+        showNote(instruments.overlayShown ? "overlay on" : "overlay off", glfwGetTime());
     }
     if (pressed(window, GLFW_KEY_F2, instruments.viewKeyHeld)) {
         const bool back = keyState(window, GLFW_KEY_LEFT_SHIFT) == GLFW_PRESS ||
                           keyState(window, GLFW_KEY_RIGHT_SHIFT) == GLFW_PRESS;
         instruments.view = stepView(instruments.view, back);
+        showNote(std::string("view: ") + viewTitle(instruments.view), glfwGetTime());
     }
-    if (pressed(window, GLFW_KEY_F3, instruments.panelKeyHeld))
+    if (pressed(window, GLFW_KEY_F3, instruments.panelKeyHeld)) {
         toggleSettingsPanel(instruments.panel, instruments.ui, window);
-    if (pressed(window, GLFW_KEY_F5, instruments.reloadKeyHeld)) reloadPrograms(demo.programs);
+        showNote(instruments.panel.open ? "settings panel open" : "settings panel closed",
+                 glfwGetTime());
+    }
+    if (pressed(window, GLFW_KEY_F5, instruments.reloadKeyHeld)) {
+        const int kept = reloadPrograms(demo.programs);
+        showNote(kept == 0 ? "shaders reloaded"
+                           : "shaders reloaded: " + std::to_string(kept) +
+                                 " kept their previous version (see the console)",
+                 glfwGetTime());
+    }
     if (pressed(window, GLFW_KEY_F12, instruments.screenshotKeyHeld))
         instruments.screenshotWanted = true;
 }
@@ -132,8 +146,13 @@ PassHook instrumentsHook(Instruments& instruments, Demo& demo) {
         drawUiWindows(instruments, demo, false);
         if (instruments.screenshotWanted) {
             instruments.screenshotWanted = false;
-            saveScreenshot(screenshotImage(instruments, demo), instruments.screenshotFolder,
-                           std::time(nullptr));
+            const std::string saved =
+                saveScreenshot(screenshotImage(instruments, demo), instruments.screenshotFolder,
+                               std::time(nullptr));
+            showNote(saved.empty()
+                         ? "screenshot not saved (see the console)"
+                         : "screenshot saved: " + std::filesystem::path(saved).filename().string(),
+                     glfwGetTime());
         }
     };
 }

@@ -9,6 +9,7 @@
 #include "Camera.h"
 #include "FrameState.h"
 #include "KeyPresses.h"
+#include "OnScreenNote.h"
 #include "TourFile.h"
 
 #include <GLFW/glfw3.h>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <iostream>
 #include <sstream>
+#include <string>
 
 KeyStateQuery keyState = latchedKeyState;
 
@@ -56,14 +58,18 @@ void processInput(GLFWwindow* window) {
     if (isDown(window, GLFW_KEY_F)) {
         frameState.showFps = !frameState.showFps;
         frameState.fpsWindowStart = glfwGetTime();
+        showNote(frameState.showFps ? "FPS print on" : "FPS print off", glfwGetTime());
     }
     if (isDown(window, GLFW_KEY_Q) && !playToggleLatch) {
         frameState.playCameraPath = !frameState.playCameraPath;
         playToggleLatch = true;
+        showNote(frameState.playCameraPath ? "tour" : "free flight", glfwGetTime());
     }
     // C shares Q's latch, so it is inert while a Q press is held.
     if (isDown(window, GLFW_KEY_C) && !playToggleLatch) {
         frameState.animateLightColor = !frameState.animateLightColor;
+        showNote(frameState.animateLightColor ? "light colour cycle on" : "light colour cycle off",
+                 glfwGetTime());
     }
     if (!isDown(window, GLFW_KEY_Q)) playToggleLatch = false;
     if (isDown(window, GLFW_KEY_ESCAPE)) glfwSetWindowShouldClose(window, GLFW_TRUE);
@@ -79,17 +85,25 @@ void processInput(GLFWwindow* window) {
         recordedPositions.push_back(camera.position);
         recordedYaws.push_back(camera.yaw);
         recordedPitches.push_back(camera.pitch);
+        showNote("keyframe " + std::to_string(recordedPositions.size()) + " recorded",
+                 glfwGetTime());
     }
     // An empty recording prints four empty lists rather than reading a keyframe that is not there.
     if (isDown(window, GLFW_KEY_ENTER)) {
         const std::string path = recordedPathText(recordedPositions, recordedYaws, recordedPitches);
         printLines(path);
-        saveRecording(path, recordedPositions.size());
+        const bool saved = saveRecording(path, recordedPositions.size());
+        std::string note = "tour printed: " + std::to_string(recordedPositions.size()) +
+                           (recordedPositions.size() == 1 ? " keyframe" : " keyframes");
+        if (!tourRecordFile.empty())
+            note += saved ? ", saved to " + tourRecordFile : ", not saved (see the console)";
+        showNote(note, glfwGetTime());
     }
 
     if (isDown(window, GLFW_KEY_R) && !reflectToggleLatch) {
         frameState.useReflection = !frameState.useReflection;
         reflectToggleLatch = true;
+        showNote(frameState.useReflection ? "mirror" : "glass", glfwGetTime());
     }
     if (!isDown(window, GLFW_KEY_R)) reflectToggleLatch = false;
 

@@ -466,14 +466,12 @@ bool saveTourFile(const std::string& path, const std::string& text) {
 
 bool emptySaveReported = false;
 
-void saveRecording(const std::string& printout, std::size_t keyframes) {
-    if (tourRecordFile.empty()) return;
-    if (keyframes > 0) {
-        saveTourFile(tourRecordFile, printout);
-        return;
-    }
-    if (emptySaveReported) return;
+bool saveRecording(const std::string& printout, std::size_t keyframes) {
+    if (tourRecordFile.empty()) return false;
+    if (keyframes > 0) return saveTourFile(tourRecordFile, printout);
+    if (emptySaveReported) return false;
     emptySaveReported = true;
     std::cerr << "Tour not saved: no keyframe recorded yet (Delete records one); "
               << escapedControls(tourRecordFile) << " is left as it was" << std::endl;
+    return false;
 }

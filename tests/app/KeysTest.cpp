@@ -4,11 +4,14 @@
 #include "InsideFixtures.h"
 
 #include "Controls.h"
+#include "OnScreenNote.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -85,6 +88,23 @@ TEST_F(InstrumentsKeys, F12AsksForOneScreenshotPerPress) {
     instruments.screenshotWanted = false;  // as the frame that takes it does
     readInstrumentKeys(instruments, demo);
     EXPECT_FALSE(instruments.screenshotWanted);
+}
+
+TEST_F(InstrumentsKeys, EachPressLeavesANoteInTheWindow) {
+    Instruments instruments = startInstruments(DemoOptions{});
+    const std::pair<int, std::string> presses[] = {
+        {GLFW_KEY_F1, "overlay on"},
+        {GLFW_KEY_F2, std::string("view: ") + viewTitle(View::Hdr)},
+        {GLFW_KEY_F1, "overlay off"},
+    };
+    for (const auto& [key, note] : presses) {
+        keysDown = {key};
+        readInstrumentKeys(instruments, demo);
+        keysDown.clear();
+        readInstrumentKeys(instruments, demo);
+        EXPECT_EQ(noteAt(glfwGetTime()), note);
+    }
+    onScreenNote = OnScreenNote{};
 }
 
 }  // namespace
