@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kMouseButtons = 3;
-
 // One context, so one holder of the mouse and one camera callback to chain to.
 bool uiHasMouse = false;
 GLFWscrollfun cameraScroll = nullptr;
@@ -37,12 +35,12 @@ void newUiFrame(const UiHost& ui, const UiFrame& frame) {
     }
     if (frame.mouse) {
         io.ConfigFlags &= ~ImGuiConfigFlags_NoMouse;
-        // Polled whether or not the window has the focus, as the cursor is where it is.
+        // Polled whether or not the window has the focus, as the cursor is where it is. The
+        // buttons are the back end's: down, or pressed since its last frame (its mouse-button
+        // callback latches a press), so a click shorter than a frame still reaches the panel.
         double x = 0.0, y = 0.0;
         glfwGetCursorPos(ui.window, &x, &y);
         io.MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
-        for (int button = 0; button < kMouseButtons; ++button)
-            io.MouseDown[button] = glfwGetMouseButton(ui.window, button) == GLFW_PRESS;
     } else {
         io.ConfigFlags |= ImGuiConfigFlags_NoMouse;
     }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Taps of a few milliseconds in the real window, where a frame takes a third of a second or more:
 # each acts exactly once. Three F12 taps save three screenshots; Q, three Delete taps and Enter
-# print a tour of exactly three keyframes; an F1 tap shows the overlay; one Escape tap ends the
-# demo with status 0. Standard output holds nothing but those lines.
+# print a tour of exactly three keyframes; an F1 tap shows the overlay, and a click as short on a
+# radio button of the settings panel hides it again; one Escape tap ends the demo with status 0.
+# Standard output holds nothing but those lines.
 #
 # The composite is a constant colour (a scratch runtime folder with its own BloomShader.fs), so
 # that the overlay is all a screenshot shows beside it. A screenshot marks that a frame has run:
@@ -72,6 +73,30 @@ before=$shot
 tap_seen F1
 [ "$(compare -metric AE "$before[330x400+10+10]" "$shot[330x400+10+10]" null: 2>&1)" != 0 ] ||
   fail "an F1 tap showed no overlay"
+
+# A click of a few milliseconds on the panel's radio button "off" of the overlay row hides the
+# overlay again. Where the button is follows from the panel's rows in ImGui's default style
+# (13-pixel font, 7 pixels a character): the panel 10 from the window's top and right edges and
+# 530 wide, a title bar of 19 and a padding of 8 above the first line (13 high), then per group a
+# separator and a title (21), per setting a row (19 high, 23 apart). The overlay row is the second
+# of the sixth group, after 5 + 3 + 3 + 2 + 4 + 1 rows; in it, after "overlay" and a spacing of 8,
+# the button "on" (19 + 4 + 2 characters) and a spacing, the button "off" 19 wide.
+radioX=$((740 + 8 + 7 * 7 + 8 + 19 + 4 + 2 * 7 + 8 + 19 / 2))
+radioY=$((10 + 19 + 8 + 13 + 4 + 6 * 21 + (5 + 3 + 3 + 2 + 4 + 1) * 23 + 19 / 2))
+tap_seen F3
+xdotool mousemove --window "$windowId" "$radioX" "$radioY"
+sleep 1
+xdotool click 1
+# The button acts in the frame after the one that saw it pressed, and a screenshot's layout in
+# between (with no mouse) would let go of it: the screenshot waits a few frames.
+sleep 4
+hidden=0
+for attempt in 1 2 3; do
+  tap_seen
+  [ "$(convert "$shot" -crop 330x400+10+10 +repage -format %k info:)" = 1 ] && { hidden=1; break; }
+done
+[ "$hidden" -eq 1 ] ||
+  fail "a click at $radioX,$radioY on the overlay's radio button \"off\" left the overlay shown"
 
 xdotool key Escape
 set +e
