@@ -14,12 +14,16 @@
 #include "Screenshot.h"
 
 #include <GLFW/glfw3.h>
+#include <imgui.h>
 
 #include <ctime>
 #include <filesystem>
 #include <string>
 
 namespace {
+
+constexpr float kNoteMargin = 24.0f;  // from the display's bottom edge
+constexpr float kNoteAlpha = 0.75f;
 
 // True once per press: when the key is down and was up at the last poll.
 bool pressed(GLFWwindow* window, int key, bool& held) {
@@ -43,12 +47,33 @@ ViewSources viewSources(const Demo& demo) {
     return sources;
 }
 
-// The overlay and the panel, if shown, over the bound framebuffer: as in the window, or laid out
-// again for the 1280 x 960 frame (a screenshot's), then taking no input and counting no frame.
+// The latest key's note, one line at the bottom middle of the display. Sized by its text rather
+// than auto-resized, so it shows in the frame it first appears in.
+void noteWindow(const std::string& note) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const ImVec2 text = ImGui::CalcTextSize(note.c_str());
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f, display.y - kNoteMargin), ImGuiCond_Always,
+                            ImVec2(0.5f, 1.0f));
+    ImGui::SetNextWindowSize(
+        ImVec2(text.x + 2.0f * style.WindowPadding.x, text.y + 2.0f * style.WindowPadding.y));
+    ImGui::SetNextWindowBgAlpha(kNoteAlpha);
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs |
+                                   ImGuiWindowFlags_NoSavedSettings |
+                                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+    ImGui::Begin("Note", nullptr, flags);
+    ImGui::TextUnformatted(note.c_str());
+    ImGui::End();
+}
+
+// The overlay and the panel, if shown, and the latest key's note while it lasts, over the bound
+// framebuffer: as in the window, or laid out again for the 1280 x 960 frame (a screenshot's, which
+// shows no note), then taking no input and counting no frame.
 void drawUiWindows(Instruments& instruments, Demo& demo, bool frameSized) {
     Overlay& overlay = instruments.overlay;
     SettingsPanel& panel = instruments.panel;
-    if (!instruments.overlayShown && !panel.open) return;
+    const std::string note = frameSized ? "" : noteAt(glfwGetTime());
+    if (!instruments.overlayShown && !panel.open && note.empty()) return;
     if (instruments.overlayShown && !frameSized) recordFrameTime(overlay);
     UiFrame frame;
     frame.firstLayout =
@@ -64,6 +89,7 @@ void drawUiWindows(Instruments& instruments, Demo& demo, bool frameSized) {
             const OverlayRect rect = overlayWindows(overlay, demo, instruments.view);
             if (!frameSized) overlay.rect = rect;
         }
+        if (!note.empty()) noteWindow(note);
         if (!panel.open) return;
         SettingsPanel laidOut = panel;
         settingsPanelWindow(laidOut, places);
