@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "Fixtures.h"
 #include "InsideFixtures.h"
+#include "OnScreenNote.h"
 #include "ProgramReload.h"
 #include "Programs.h"
 
@@ -49,6 +50,8 @@ protected:
         const std::string out = captureStdout([&] { readInstrumentKeys(instruments, demo); });
         keysDown.clear();
         readInstrumentKeys(instruments, demo);
+        // The window's note of the reload would cover part of the next frame read back.
+        onScreenNote = OnScreenNote{};
         return out;
     }
 };
