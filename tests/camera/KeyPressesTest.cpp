@@ -2,11 +2,17 @@
 // callback: each tap acts exactly once, in the next frame, and a release never acts. The hidden
 // test window has no keyboard, so glfwGetKey reads every key as up and only the latch can say
 // down.
-#include "SavedGlobals.h"
+#include "Camera.h"
+#include "CameraPath.h"
+#include "Controls.h"
+#include "Fixtures.h"
+#include "FrameState.h"
+#include "TourFile.h"
 #include "GlTestEnvironment.h"
 #include "KeyPresses.h"
 
 #include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -30,7 +36,7 @@ struct TapCase {
 const KeyEvent kDeleteDown{GLFW_KEY_DELETE, GLFW_PRESS};
 const KeyEvent kDeleteUp{GLFW_KEY_DELETE, GLFW_RELEASE};
 
-class KeyPressesTest : public SavedGlobals {
+class KeyPressesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         keyState = latchedKeyState;
@@ -43,7 +49,6 @@ protected:
     void TearDown() override {
         forgetKeyPresses();
         glfwSetWindowShouldClose(testWindow(), GLFW_FALSE);
-        SavedGlobals::TearDown();
     }
 
     // The events of one interval, then one frame's keyboard handling; returns what it printed.

@@ -1,10 +1,16 @@
 // The window's note for each key that acts: what the key did, in words, for a few seconds; the
 // console keeps exactly its own lines.
-#include "SavedGlobals.h"
+#include "Camera.h"
+#include "CameraPath.h"
+#include "Controls.h"
+#include "Fixtures.h"
+#include "FrameState.h"
+#include "TourFile.h"
 #include "GlTestEnvironment.h"
 #include "OnScreenNote.h"
 
 #include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
 
 #include <set>
 #include <string>
@@ -23,7 +29,7 @@ struct NoteCase {
     const char* note;  // after the last frame
 };
 
-class OnScreenNoteTest : public SavedGlobals {
+class OnScreenNoteTest : public ::testing::Test {
 protected:
     void SetUp() override {
         keyState = scriptedKeyState;
@@ -35,7 +41,6 @@ protected:
     void TearDown() override {
         onScreenNote = OnScreenNote{};
         down.clear();
-        SavedGlobals::TearDown();
     }
 };
 

@@ -6,6 +6,7 @@
 #include "CameraPath.h"
 #include "Controls.h"
 #include "FrameState.h"
+#include "OnScreenNote.h"
 #include "RenderSettings.h"
 #include "TourClock.h"
 #include "TourFile.h"
@@ -29,6 +30,7 @@ struct DemoGlobals {
     bool emptySaveReported;
     RenderSettings renderSettings;
     TourControls tourControls;
+    OnScreenNote onScreenNote;
 };
 
 DemoGlobals currentGlobals() {
@@ -47,7 +49,8 @@ DemoGlobals currentGlobals() {
             tourRecordFile,
             emptySaveReported,
             renderSettings,
-            tourControls};
+            tourControls,
+            onScreenNote};
 }
 
 void restoreGlobals(const DemoGlobals& saved) {
@@ -67,6 +70,7 @@ void restoreGlobals(const DemoGlobals& saved) {
     emptySaveReported = saved.emptySaveReported;
     renderSettings = saved.renderSettings;
     tourControls = saved.tourControls;
+    onScreenNote = saved.onScreenNote;
 }
 
 // A test leaves the globals as it found them, so the state a suite sets up once (a loaded demo)
