@@ -12,6 +12,7 @@ struct RenderSettings {
     ToneCurve toneCurve = ToneCurve::Filmic;
     bool hardShadows = false;      // one filtered comparison instead of the rotated disk
     float penumbraAngle = 0.006f;  // shadow disk radius per metre from the light
+    float anisotropy = 1.0f;       // the material images' anisotropic filtering degree
 };
 
 extern RenderSettings renderSettings;

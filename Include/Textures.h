@@ -16,3 +16,10 @@ void setCubemapSampling();
 
 // Faces in the order +X, -X, +Y, -Y, +Z, -Z; created on unit 1, which stays active.
 GLuint loadCubemapFaces(const std::vector<std::string>& facePaths);
+
+// Why the driver cannot filter anisotropically (neither GL_EXT_texture_filter_anisotropic nor
+// GL_ARB_texture_filter_anisotropic), or null where it can. Needs a current context.
+const char* anisotropyUnavailableReason();
+// Up to `degree` samples along the footprint's long axis (1 is plain trilinear filtering, GL's
+// default) for a 2-D texture; degrees above the driver's largest are held to it.
+void setTextureAnisotropy(GLuint texture, float degree);

@@ -122,5 +122,8 @@ else
   # figure is the tour's start figure, and the tour has switched it once by 11 s.
   side_by_side frame-figure 11 full "mirror|figure=glass refractive-index=1.1" \
     "glass, index 1.1|figure=mirror refractive-index=1.1"
+  # The far floor and rug at full size, right of the figure.
+  side_by_side frame-anisotropy 11 560x240+720+520 "trilinear|anisotropy=1" \
+    "16x anisotropic|anisotropy=16"
 fi
 step_done

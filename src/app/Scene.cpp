@@ -3,6 +3,7 @@
 #include "Scene.h"
 
 #include "Angles.h"
+#include "Textures.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -89,4 +90,10 @@ SceneLists sceneLists(const Scene& scene) {
     lists.plainModels = {&scene.chair1, &scene.chair2, &scene.table};
     lists.normalMappedModels = {&scene.room, &scene.man};
     return lists;
+}
+
+void setMaterialAnisotropy(const Scene& scene, float degree) {
+    for (const SceneObject& object : sceneObjects())
+        for (const Texture& texture : (scene.*object.model).loadedTextures)
+            setTextureAnisotropy(texture.id, degree);
 }

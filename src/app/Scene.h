@@ -55,3 +55,5 @@ void importScene(Scene& scene);
 // Places every object marked placed in sceneObjects(); the frame loop places the light cube.
 void placeScene(Scene& scene);
 SceneLists sceneLists(const Scene& scene);
+// Sets the anisotropic filtering degree of every material image of the eight objects.
+void setMaterialAnisotropy(const Scene& scene, float degree);

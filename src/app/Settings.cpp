@@ -9,6 +9,7 @@
 #include "Instruments.h"
 #include "NumberText.h"
 #include "RenderSettings.h"
+#include "Textures.h"
 #include "TourClock.h"
 
 #include <GLFW/glfw3.h>
@@ -21,7 +22,8 @@
 RenderSettings renderSettings;
 
 const char* const kSettingGroupTitles[kSettingGroupCount] = {
-    "Tour", "Light", "Figure", "Shadows", "Bloom and tone mapping", "View"};
+    "Tour", "Light", "Figure", "Shadows", "Bloom and tone mapping", "Filtering and anti-aliasing",
+    "View"};
 
 namespace {
 
@@ -181,6 +183,17 @@ const std::vector<Setting> kSettings = {
          renderSettings.toneCurve = static_cast<ToneCurve>(v.choice);
      }},
 
+    {"anisotropy", SettingGroup::Sharpness, SettingKind::Number, "1", {}, 1.0f, 16.0f,
+     "anisotropic filtering of the material images, samples per pixel at most (1: trilinear)",
+     true,
+     [](const SettingPlaces&) { return numberValue(renderSettings.anisotropy); },
+     [](SettingPlaces& p, const SettingValue& v) {
+         renderSettings.anisotropy = v.numbers.x;
+         if (anisotropyUnavailableReason() == nullptr)
+             setMaterialAnisotropy(p.demo->scene, v.numbers.x);
+     },
+     nullptr, anisotropyUnavailableReason},
+
     {"view", SettingGroup::View, SettingKind::Choice, "final",
      {"final", "hdr", "bright", "blur", "shadow", "probe"}, 0.0f, 0.0f,
      "the image shown: the frame or one of its targets (as F2)", true,
@@ -273,10 +286,6 @@ std::string settingsListing() {
     return listing;
 }
 
-void applySettings(const std::vector<SettingChoice>& choices, SettingPlaces& places) {
-    for (const SettingChoice& choice : choices) kSettings[choice.index].write(places, choice.value);
-}
-
 namespace {
 
 // The setting's default, parsed.
@@ -288,6 +297,21 @@ SettingValue defaultSettingValue(const Setting& setting) {
 }
 
 }  // namespace
+
+bool settingsAvailable(const std::vector<SettingChoice>& choices, std::string& reason) {
+    for (const SettingChoice& choice : choices) {
+        const Setting& setting = kSettings[choice.index];
+        if (setting.unavailable == nullptr || setting.unavailable() == nullptr) continue;
+        if (sameSettingValue(setting, choice.value, defaultSettingValue(setting))) continue;
+        reason = std::string(setting.name) + " cannot be used here: " + setting.unavailable();
+        return false;
+    }
+    return true;
+}
+
+void applySettings(const std::vector<SettingChoice>& choices, SettingPlaces& places) {
+    for (const SettingChoice& choice : choices) kSettings[choice.index].write(places, choice.value);
+}
 
 void resetSettings(SettingPlaces& places) {
     for (const Setting& setting : kSettings) setting.write(places, defaultSettingValue(setting));

@@ -19,8 +19,8 @@ enum class SettingKind {
     Triple,  // three numbers "X,Y,Z", each within [low, high]
 };
 
-enum class SettingGroup { Tour, Light, Figure, Shadows, Bloom, View };
-constexpr int kSettingGroupCount = 6;
+enum class SettingGroup { Tour, Light, Figure, Shadows, Bloom, Sharpness, View };
+constexpr int kSettingGroupCount = 7;
 extern const char* const kSettingGroupTitles[kSettingGroupCount];
 
 // A setting's value: the index of a choice, or the number (x) or triple.
@@ -50,6 +50,8 @@ struct Setting {
     void (*write)(SettingPlaces& places, const SettingValue& value);
     // What the panel says after the row about a value that others change; empty for none.
     std::string (*note)(const SettingPlaces& places) = nullptr;
+    // Why this driver cannot honour the setting, or null; absent for settings every driver has.
+    const char* (*unavailable)() = nullptr;
 };
 
 extern const std::vector<Setting> kSettings;
@@ -77,6 +79,9 @@ bool sameSettingValue(const Setting& setting, const SettingValue& a, const Setti
 // --list-settings: one line per setting: name, default, range or choices, meaning.
 std::string settingsListing();
 
+// False with the reason when one of the choices sets, to other than its default, a setting this
+// driver cannot honour. Needs a current context.
+bool settingsAvailable(const std::vector<SettingChoice>& choices, std::string& reason);
 // Writes each value in order.
 void applySettings(const std::vector<SettingChoice>& choices, SettingPlaces& places);
 // Every setting back to its default, in table order.

@@ -17,6 +17,12 @@ void settingRow(const Setting& setting, SettingPlaces& places) {
     SettingValue value = setting.read(places);
     bool changed = false;
     ImGui::PushID(setting.name);
+    const char* unavailable = setting.unavailable != nullptr ? setting.unavailable() : nullptr;
+    if (unavailable != nullptr) {
+        ImGui::TextDisabled("%s: %s", setting.name, unavailable);
+        ImGui::PopID();
+        return;
+    }
     if (setting.kind == SettingKind::Choice) {
         ImGui::TextUnformatted(setting.name);
         for (int i = 0; i < 6 && setting.choices[i] != nullptr; ++i) {

@@ -135,6 +135,13 @@ int runDemo(const DemoOptions& options) {
     if (!holdsDemoFiles(workingFolder)) std::cerr << noDemoFilesLine(workingFolder) << std::endl;
     Demo demo;
     if (!openWindow(demo, true, options.glDebug)) return -1;
+    // What the driver has is known only now; a setting it cannot honour is a command-line mistake.
+    std::string unavailable;
+    if (!settingsAvailable(options.settings, unavailable)) {
+        std::cerr << "vantorrick: " << unavailable << std::endl;
+        glfwTerminate();
+        return 2;
+    }
     loadDemo(demo);
     startAsAsked(options);
     Instruments instruments = startInstruments(options);

@@ -125,3 +125,19 @@ void setCubemapSampling() {
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
 }
+
+const char* anisotropyUnavailableReason() {
+    if (GLAD_GL_EXT_texture_filter_anisotropic || GLAD_GL_ARB_texture_filter_anisotropic)
+        return nullptr;
+    return "this driver has no anisotropic filtering (GL_EXT_texture_filter_anisotropic)";
+}
+
+void setTextureAnisotropy(GLuint texture, float degree) {
+    GLfloat largest = 1.0f;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY, &largest);
+    // Put back what the active unit held: the frame may change this between any two passes.
+    const GLint bound = glInteger(GL_TEXTURE_BINDING_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY, degree < largest ? degree : largest);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+}

@@ -46,6 +46,14 @@ protected:
         const FrameImage image = renderTourFrame(loaded->demo, tourTime, nullptr,
                                                  [&] { applySettings(choices, places); });
         presentFrame(loaded->demo);
+        // Settings kept in GL objects (the images' filtering) outlive the records reset below.
+        for (const SettingChoice& choice : choices) {
+            const Setting& setting = kSettings[choice.index];
+            SettingValue value;
+            std::string reason;
+            parseSettingValue(setting, setting.defaultText, value, reason);
+            setting.write(places, value);
+        }
         renderSettings = RenderSettings{};
         tourControls = TourControls{};
         return image;
@@ -136,6 +144,28 @@ Box differenceBox(const FrameImage& a, const FrameImage& b) {
             ++box.differing;
         }
     return box;
+}
+
+// Sum of the squared luminance steps to the right and downward neighbours over rows [top, bottom).
+double detailInRows(const FrameImage& image, int top, int bottom) {
+    double sum = 0.0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x + 1 < image.width; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * image.width + x;
+            const double across = luminance(image, i + 1) - luminance(image, i);
+            const double down = luminance(image, i + image.width) - luminance(image, i);
+            sum += across * across + down * down;
+        }
+    return sum;
+}
+
+// At 11 s rows 600 to 720 are floor seen at a grazing angle, from the middle of the room to the
+// far wall: trilinear filtering blurs its planks there, anisotropic filtering keeps their grain.
+TEST_F(SettingsFrames, AnisotropyKeepsTheFarFloorsDetail) {
+    const double trilinear = detailInRows(defaultFrame(), 600, 720);
+    const double anisotropic = detailInRows(frameWith(kGlassTime, {"anisotropy=16"}), 600, 720);
+    std::printf("far floor detail: trilinear %.0f, 16x anisotropic %.0f\n", trilinear, anisotropic);
+    EXPECT_GT(anisotropic, trilinear * 1.5);
 }
 
 TEST_F(SettingsFrames, ExposureTwoRaisesTheMeanLuminance) {

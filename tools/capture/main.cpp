@@ -381,6 +381,11 @@ int main(int argc, char** argv) {
 
     Demo demo;
     if (!startDemoCleanly(demo, "vantorrick-capture")) return 1;
+    if (!settingsAvailable(options.settings, error)) {
+        std::cerr << "vantorrick-capture: " << error << "\n";
+        glfwTerminate();
+        return 2;
+    }
     if (!options.tourFile.empty()) installTour(camera, tour);
     DemoOptions shown;
     shown.overlayShown = options.overlay;
