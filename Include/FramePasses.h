@@ -3,7 +3,7 @@
 // one table, so a pass added to the frame is added here and everything that lists passes follows.
 #pragma once
 
-enum class Pass { Shadow, Capture, Lit, Light, Figure, Sky, Blur, Composite };
+enum class Pass { Shadow, Capture, Lit, Light, Figure, Sky, Blur, Composite, Antialias };
 
 struct PassInfo {
     Pass pass;
@@ -11,14 +11,16 @@ struct PassInfo {
 };
 
 constexpr PassInfo kPasses[] = {
-    {Pass::Shadow, "shadow"}, {Pass::Capture, "capture"}, {Pass::Lit, "lit"},
-    {Pass::Light, "light"},   {Pass::Figure, "figure"},   {Pass::Sky, "sky"},
-    {Pass::Blur, "blur"},     {Pass::Composite, "composite"},
+    {Pass::Shadow, "shadow"}, {Pass::Capture, "capture"},     {Pass::Lit, "lit"},
+    {Pass::Light, "light"},   {Pass::Figure, "figure"},       {Pass::Sky, "sky"},
+    {Pass::Blur, "blur"},     {Pass::Composite, "composite"}, {Pass::Antialias, "antialias"},
 };
 
 constexpr int kPassCount = static_cast<int>(sizeof kPasses / sizeof kPasses[0]);
 
 constexpr const char* passName(Pass pass) { return kPasses[static_cast<int>(pass)].name; }
+// The pass that finishes the window's picture; what is drawn over the frame comes after it.
+constexpr Pass kLastPass = kPasses[kPassCount - 1].pass;
 
 // True when entry i of kPasses is the Pass numbered i, so that passName can index the table.
 constexpr bool passesInOrder() {

@@ -1,4 +1,4 @@
-// The demo's eight GPU programs and the one list of their files. Start-up builds from the list,
+// The demo's GPU programs and the one list of their files. Start-up builds from the list,
 // and the tests and tools that go through every program read it too, so a program added here is
 // built, checked and stood in for without further edits elsewhere.
 #pragma once
@@ -15,6 +15,7 @@ struct Programs {
     Shader LightModelShader;
     Shader BlurShader;
     Shader BloomShader;
+    Shader AntialiasShader;
 };
 
 // A program is built from "<stem>.vs" and "<stem>.fs", and "<stem>.gs" where it has a geometry
@@ -35,6 +36,7 @@ constexpr ProgramFiles kProgramFiles[] = {
     {"LightModelShader", false, &Programs::LightModelShader},
     {"BlurShader", false, &Programs::BlurShader},
     {"BloomShader", false, &Programs::BloomShader},
+    {"AntialiasShader", false, &Programs::AntialiasShader},
 };
 
 constexpr int kProgramCount = static_cast<int>(sizeof kProgramFiles / sizeof kProgramFiles[0]);
@@ -51,6 +53,7 @@ constexpr FixedSampler kFixedSamplers[] = {
     {&Programs::SkyboxShader, "skybox", kSkyUnit},
     {&Programs::ReflectionShader, "cubemap", kProbeUnit},
     {&Programs::RefractionShader, "cubemap", kProbeUnit},
+    {&Programs::AntialiasShader, "picture", kAntialiasUnit},
     // NOTE: a mesh points the lit program's material samplers at its own units when it draws, but
     // a sampler of a map type that no mesh has drawn yet would stay at 0, the shadow cube map's
     // unit; GL rejects every draw that reads a 2-D and a cube texture through one unit, and the

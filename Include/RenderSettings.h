@@ -13,6 +13,7 @@ struct RenderSettings {
     bool hardShadows = false;      // one filtered comparison instead of the rotated disk
     float penumbraAngle = 0.006f;  // shadow disk radius per metre from the light
     float anisotropy = 1.0f;       // the material images' anisotropic filtering degree
+    bool antialiasing = false;     // FXAA of the tone-mapped picture, as a pass after the composite
 };
 
 extern RenderSettings renderSettings;

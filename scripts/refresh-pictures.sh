@@ -125,5 +125,8 @@ else
   # The far floor and rug at full size, right of the figure.
   side_by_side frame-anisotropy 11 560x240+720+520 "trilinear|anisotropy=1" \
     "16x anisotropic|anisotropy=16"
+  # The figure's head and the cornice at full size.
+  side_by_side frame-antialiasing 11 400x300+520+100 "off|antialiasing=off" \
+    "fxaa|antialiasing=fxaa"
 fi
 step_done

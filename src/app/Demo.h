@@ -2,6 +2,7 @@
 // start-up and frame as the demo itself.
 #pragma once
 
+#include "Antialias.h"
 #include "Camera.h"
 #include "EnvironmentCapture.h"
 #include "FramePasses.h"
@@ -24,6 +25,7 @@ struct Demo {
     PointLightTargets targets;
     Skybox skybox;
     EnvironmentProbe probe;
+    AntialiasTarget antialias;
     int fpsFrameCount = 0;
     // Where the composite draws: the window (0), or the frame's own target when the frame is
     // fitted to the window (FittedFrame.h).

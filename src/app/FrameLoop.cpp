@@ -1,9 +1,10 @@
 // One frame of the demo, read top to bottom as the list of its passes: clock and FPS count, camera
 // step, keyboard, light animation, then shadow, capture, lit scene, light cube, figure, sky,
-// bloom blur and composite.
+// bloom blur, composite and anti-aliasing (a pass that does nothing while the setting is off).
 //
 // Passes do not restore the framebuffer, viewport, clear colour or program they leave, and some
 // later steps rely on what an earlier one left; each such line below says what it relies on.
+#include "Antialias.h"
 #include "Bloom.h"
 #include "Camera.h"
 #include "CameraPath.h"
@@ -139,10 +140,16 @@ void renderFrame(Demo& demo, const ClockQuery& clock, const PassHook& afterPass)
     passBegins(Pass::Composite);
     // Bound again: the blur leaves its last ping-pong target bound, and the composite draws into
     // whatever is bound (clearing it with the capture's white first): the window, unless the
-    // frame is fitted to it.
+    // frame is fitted to it, or with anti-aliasing the 8-bit picture that the last pass smooths
+    // into the window or the fitted frame.
     glBindFramebuffer(GL_FRAMEBUFFER, demo.frameFbo);
+    if (renderSettings.antialiasing) bindAntialiasInput(demo.antialias);
     composeBloom(programs.BloomShader, demo.targets, horizontal, renderSettings.exposure);
     passDone(afterPass, Pass::Composite);
+    passBegins(Pass::Antialias);
+    if (renderSettings.antialiasing) antialiasPicture(programs.AntialiasShader, demo.antialias,
+                                                      demo.frameFbo);
+    passDone(afterPass, Pass::Antialias);
 }
 
 glm::mat4 mainProjection(const Camera& viewer) {

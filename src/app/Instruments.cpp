@@ -4,6 +4,7 @@
 // rather than reading the window, which owns only what its size holds of the frame.
 #include "Instruments.h"
 
+#include "Antialias.h"
 #include "Bloom.h"
 #include "Controls.h"
 #include "DebugMarkers.h"
@@ -108,12 +109,27 @@ FrameImage screenshotImage(Instruments& instruments, Demo& demo) {
         const bool horizontal =
             lastBlurTexture(demo.targets) == demo.targets.pingpongColorBuffers[0];
         // NOTE: llvmpipe keeps the window's gl_FragCoord orientation for a program drawn again
-        // into a framebuffer object with no other program drawn in between, and the composite,
-        // which reads the scene at gl_FragCoord, comes out upside down. One quad of another
-        // program drawn first, which the composite covers, sets it right.
+        // into a framebuffer object with no other program drawn in between, and the last pass
+        // that drew into the window (the composite, or with anti-aliasing its pass), which reads
+        // its input at gl_FragCoord, comes out upside down. One quad of another program drawn
+        // first, which that pass covers, sets it right.
+        GLint screenshotFbo = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screenshotFbo);
+        if (renderSettings.antialiasing) {
+            // The composite draws into the anti-aliasing target here as in the frame.
+            bindAntialiasInput(demo.antialias);
+            composeBloom(demo.programs.BloomShader, demo.targets, horizontal,
+                         renderSettings.exposure);
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenshotFbo));
+        }
         activate(demo.programs.BlurShader);
         renderQuad();
-        composeBloom(demo.programs.BloomShader, demo.targets, horizontal, renderSettings.exposure);
+        if (renderSettings.antialiasing)
+            antialiasPicture(demo.programs.AntialiasShader, demo.antialias,
+                             static_cast<GLuint>(screenshotFbo));
+        else
+            composeBloom(demo.programs.BloomShader, demo.targets, horizontal,
+                         renderSettings.exposure);
         drawDebugView(instruments.debugView, instruments.view, viewSources(demo));
         drawUiWindows(instruments, demo, true);
     });
@@ -166,7 +182,7 @@ void beginInstrumentedFrame(Instruments& instruments, Demo& demo) {
 PassHook instrumentsHook(Instruments& instruments, Demo& demo) {
     return [&instruments, &demo](Pass pass) {
         if (instruments.overlayShown) passTimed(instruments.overlay.times, pass);
-        if (pass != Pass::Composite) return;
+        if (pass != kLastPass) return;
         drawDebugView(instruments.debugView, instruments.view, viewSources(demo));
         if (demo.frameFbo != 0) showFittedFrame(instruments.fitted, demo.window);
         drawUiWindows(instruments, demo, false);

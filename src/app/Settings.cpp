@@ -193,6 +193,10 @@ const std::vector<Setting> kSettings = {
              setMaterialAnisotropy(p.demo->scene, v.numbers.x);
      },
      nullptr, anisotropyUnavailableReason},
+    {"antialiasing", SettingGroup::Sharpness, SettingKind::Choice, "off", {"off", "fxaa"}, 0.0f,
+     0.0f, "fxaa: smooth the finished picture's edges in a pass after the composite", true,
+     [](const SettingPlaces&) { return choiceValue(renderSettings.antialiasing ? 1 : 0); },
+     [](SettingPlaces&, const SettingValue& v) { renderSettings.antialiasing = v.choice == 1; }},
 
     {"view", SettingGroup::View, SettingKind::Choice, "final",
      {"final", "hdr", "bright", "blur", "shadow", "probe"}, 0.0f, 0.0f,

@@ -87,7 +87,7 @@ TEST(Overlay, ChangesOnlyItsPanelAndLeavesTheGlStateAsItFoundIt) {
     std::vector<std::vector<GLint>> after;
     const PassHook inspect = instrumentsHook(instruments, loaded.demo);
     const PassHook aroundOverlay = [&](Pass pass) {
-        const bool last = pass == Pass::Composite;
+        const bool last = pass == kLastPass;
         if (last) before = glState();
         inspect(pass);
         if (last) after = glState();

@@ -25,7 +25,7 @@ double timeOneFrame(PassTimes& times) {
     for (const PassInfo& info : kPasses) {
         glClear(GL_COLOR_BUFFER_BIT);
         passTimed(times, info.pass);
-        passTimed(times, Pass::Composite);  // out of order until the last pass: ignored
+        passTimed(times, kLastPass);  // out of order until the last pass: ignored
     }
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }

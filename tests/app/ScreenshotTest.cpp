@@ -3,6 +3,7 @@
 // one line on the console and no file.
 #include "Fixtures.h"
 #include "InsideFixtures.h"
+#include "RenderSettings.h"
 #include "Screenshot.h"
 
 #include <GLFW/glfw3.h>
@@ -70,28 +71,34 @@ bool oneLineStartingWith(const std::string& text, const std::string& start) {
 
 }  // namespace
 
+// With anti-aliasing on too, whose pass writes the window rather than the composite.
 TEST(Screenshot, FileHoldsTheFrameAndItsPathIsPrinted) {
     LoadedDemo loaded;
     ScratchDir scratch;
-    Instruments instruments = startInstruments(DemoOptions{});
-    instruments.screenshotFolder = scratch.path + "/shots";
-    instruments.screenshotWanted = true;
-    FrameImage frame;
-    const std::string out =
-        captureStdout([&] { frame = inspectedFrame(loaded, instruments, 17.28); });
-    EXPECT_FALSE(instruments.screenshotWanted);
+    for (const bool antialiasing : {false, true}) {
+        SCOPED_TRACE(antialiasing ? "fxaa" : "no anti-aliasing");
+        renderSettings.antialiasing = antialiasing;
+        Instruments instruments = startInstruments(DemoOptions{});
+        instruments.screenshotFolder = scratch.path + "/shots";
+        instruments.screenshotWanted = true;
+        FrameImage frame;
+        const std::string out =
+            captureStdout([&] { frame = inspectedFrame(loaded, instruments, 17.28); });
+        renderSettings = RenderSettings{};
+        EXPECT_FALSE(instruments.screenshotWanted);
 
-    const std::string start = "Screenshot saved: " + scratch.path + "/shots/vantorrick-";
-    ASSERT_TRUE(oneLineStartingWith(out, start)) << out;
-    const std::string path = savedPath(out);
-    EXPECT_EQ(fs::path(path).extension(), ".png");
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
-    ASSERT_NE(pixels, nullptr);
-    EXPECT_EQ(width, 1280);
-    EXPECT_EQ(height, 960);
-    EXPECT_TRUE(sameFrame(frame, pixels));
-    stbi_image_free(pixels);
+        const std::string start = "Screenshot saved: " + scratch.path + "/shots/vantorrick-";
+        ASSERT_TRUE(oneLineStartingWith(out, start)) << out;
+        const std::string path = savedPath(out);
+        EXPECT_EQ(fs::path(path).extension(), ".png");
+        int width = 0, height = 0, channels = 0;
+        unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_EQ(width, 1280);
+        EXPECT_EQ(height, 960);
+        EXPECT_TRUE(sameFrame(frame, pixels));
+        stbi_image_free(pixels);
+    }
 }
 
 // The window resized to 640 x 480 owns a quarter of the frame's pixels; the shot still holds the

@@ -106,9 +106,9 @@ double highlightDifference(const FrameImage& a, const FrameImage& b, double abov
     return count == 0 ? 0.0 : sum / count;
 }
 
-// Sum of the squared luminance steps between neighbours over the man's shadow on the floor at 11 s (the
-// window's lower left, 260 x 130 pixels from 620 down), on the image averaged over 2x2 blocks so
-// that the soft filter's per-pixel noise counts less as edge. An edge's total step is the same
+// Sum of the squared luminance steps between neighbours over the man's shadow on the floor at 11 s
+// (the window's lower left, 260 x 130 pixels from 620 down), on the image averaged over 2x2 blocks
+// so that the soft filter's per-pixel noise counts less as edge. An edge's total step is the same
 // however soft it is; a sharper one takes it in fewer, larger steps, whose squares sum to more.
 double edgeEnergy(const FrameImage& image) {
     constexpr int kBlock = 2;
@@ -135,7 +135,8 @@ Box differenceBox(const FrameImage& a, const FrameImage& b) {
     for (int y = 0; y < a.height; ++y)
         for (int x = 0; x < a.width; ++x) {
             const std::size_t i = (static_cast<std::size_t>(y) * a.width + x) * 3;
-            if (a.rgb[i] == b.rgb[i] && a.rgb[i + 1] == b.rgb[i + 1] && a.rgb[i + 2] == b.rgb[i + 2])
+            if (a.rgb[i] == b.rgb[i] && a.rgb[i + 1] == b.rgb[i + 1] &&
+                a.rgb[i + 2] == b.rgb[i + 2])
                 continue;
             box.left = std::min(box.left, x);
             box.right = std::max(box.right, x);
@@ -166,6 +167,26 @@ TEST_F(SettingsFrames, AnisotropyKeepsTheFarFloorsDetail) {
     const double anisotropic = detailInRows(frameWith(kGlassTime, {"anisotropy=16"}), 600, 720);
     std::printf("far floor detail: trilinear %.0f, 16x anisotropic %.0f\n", trilinear, anisotropic);
     EXPECT_GT(anisotropic, trilinear * 1.5);
+}
+
+// Neighbouring pixels, across and down, whose luminance differs by more than a quarter of the
+// range: the stair steps along silhouettes, window frames and plank seams.
+int hardSteps(const FrameImage& image) {
+    int steps = 0;
+    for (int y = 0; y + 1 < image.height; ++y)
+        for (int x = 0; x + 1 < image.width; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * image.width + x;
+            steps += std::abs(luminance(image, i + 1) - luminance(image, i)) > 64.0;
+            steps += std::abs(luminance(image, i + image.width) - luminance(image, i)) > 64.0;
+        }
+    return steps;
+}
+
+TEST_F(SettingsFrames, FxaaSoftensTheHardSteps) {
+    const int aliased = hardSteps(defaultFrame());
+    const int smoothed = hardSteps(frameWith(kGlassTime, {"antialiasing=fxaa"}));
+    std::printf("hard steps: %d without anti-aliasing, %d with fxaa\n", aliased, smoothed);
+    EXPECT_LT(smoothed, aliased * 0.5);
 }
 
 TEST_F(SettingsFrames, ExposureTwoRaisesTheMeanLuminance) {
@@ -216,7 +237,8 @@ TEST_F(SettingsFrames, GlassDiffersFromMirrorOnTheFigureOnly) {
 TEST_F(SettingsFrames, AllDefaultsGivenExplicitlyDrawTheDefaultFrame) {
     std::vector<std::string> defaults;
     for (const Setting& setting : kSettings)
-        if (setting.stillFrame) defaults.push_back(std::string(setting.name) + "=" + setting.defaultText);
+        if (setting.stillFrame)
+            defaults.push_back(std::string(setting.name) + "=" + setting.defaultText);
     // The figure's default is the mirror, which the tour shows at 3 s.
     EXPECT_EQ(frameWith(kMirrorTime, defaults).rgb, frameWith(kMirrorTime, {}).rgb);
 }
