@@ -54,4 +54,22 @@ bench_in "$fake" "$scratch/real.txt" --json "$scratch/figures.json"
 grep -q "printed during start-up: ERROR::SHADER_COMPILATION_ERROR" "$scratch/real.txt" ||
   { cat "$scratch/real.txt"; fail "the real set's build error is not reported"; }
 [ ! -e "$scratch/figures.json" ] || fail "figures written despite the error"
+# --set NAME=VALUE adds a set drawn with the real programs and that setting; its pass is timed
+# with and without it. A wrong assignment is refused before anything runs, and --set with a folder
+# is still read as --shaders, with a note.
+bench_in "$runDir" "$scratch/setting.txt" --quiet --set antialiasing=fxaa
+[ "$status" -eq 0 ] || { cat "$scratch/setting.txt"; fail "status $status with --set antialiasing=fxaa"; }
+grep -q "^against the real set with antialiasing=fxaa: " "$scratch/setting.txt" ||
+  { cat "$scratch/setting.txt"; fail "no table for the settings set"; }
+awk '/^against the real set with/ { table = 1 } table && $1 == "antialias" { found = 1; exit !($5 > 0 && $2 < $5) }
+  END { if (!found) exit 1 }' "$scratch/setting.txt" ||
+  { cat "$scratch/setting.txt"; fail "the anti-aliasing pass is not timed with and without it"; }
+bench_in "$runDir" "$scratch/wrong.txt" --set antialiasing=msaa
+[ "$status" -eq 2 ] || fail "status $status with --set antialiasing=msaa, expected 2"
+grep -q "antialiasing takes off|fxaa" "$scratch/wrong.txt" ||
+  { cat "$scratch/wrong.txt"; fail "the wrong value is not explained"; }
+bench_in "$runDir" "$scratch/folder.txt" --quiet --set "$runDir/floor"
+[ "$status" -eq 0 ] || { cat "$scratch/folder.txt"; fail "status $status with --set DIR"; }
+grep -q "is now --shaders DIR" "$scratch/folder.txt" ||
+  { cat "$scratch/folder.txt"; fail "--set DIR does not say it is now --shaders"; }
 echo "bench: ok"

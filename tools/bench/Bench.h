@@ -17,11 +17,17 @@ constexpr const char* kWholeFrame = "frame";
 
 inline std::string setLabel(const std::string& set) { return set == kRealSet ? "real" : set; }
 
+// A set drawn with the real programs and some settings changed is named by its assignments,
+// "NAME=VALUE;NAME=VALUE"; every other comparison set is a folder of stage files.
+constexpr char kSettingSeparator = ';';
+inline bool isSettingsSet(const std::string& set) { return set.find('=') != std::string::npos; }
+
 struct MeasureRequest {
     int frames = 0;  // tour frames over the whole benchmark
     int run = 0;     // this process's share: frames run, run + runs, ...
     int runs = 1;
-    std::vector<std::string> sets;  // shader-set folders; the first is the real set
+    std::vector<std::string>
+        sets;  // shader-set folders or settings sets; the first is the real set
 };
 
 // The measuring process: start-up of the real set, then every frame drawn by each set in turn.

@@ -10,6 +10,9 @@
 #include "Bench.h"
 
 #include "Demo.h"
+#include "Instruments.h"
+#include "Options.h"
+#include "Settings.h"
 #include "TourCapture.h"
 #include "TourClock.h"
 
@@ -67,10 +70,35 @@ void reportGlErrors(const std::string& where) {
 struct ShaderSet {
     std::string name;
     Programs programs;
+    std::vector<SettingChoice> settings;  // applied after the pose, as the capture tool does
 };
 
+// The assignments of a settings set's name; they were checked when the command line was read.
+std::vector<SettingChoice> settingsOfSet(const std::string& name) {
+    std::vector<SettingChoice> choices;
+    std::istringstream assignments(name);
+    std::string assignment;
+    while (std::getline(assignments, assignment, kSettingSeparator)) {
+        SettingChoice choice;
+        std::string reason;
+        if (parseSettingAssignment(assignment, choice, reason)) choices.push_back(choice);
+    }
+    return choices;
+}
+
+// The settings a set changed, back at their defaults, so that the next set draws as it would.
+void resetSettingsOf(const ShaderSet& set, SettingPlaces& places) {
+    for (const SettingChoice& choice : set.settings) {
+        const Setting& setting = kSettings[choice.index];
+        SettingValue value;
+        std::string unused;
+        parseSettingValue(setting, setting.defaultText, value, unused);
+        setting.write(places, value);
+    }
+}
+
 // One frame of one set at a tour time; prints a sample line per pass and one for the frame.
-void measureFrame(Demo& demo, const ShaderSet& set, double tourTime) {
+void measureFrame(Demo& demo, SettingPlaces& places, const ShaderSet& set, double tourTime) {
     demo.programs = set.programs;
     glFinish();
     const Stamp frameStart = now();
@@ -81,11 +109,15 @@ void measureFrame(Demo& demo, const ShaderSet& set, double tourTime) {
                        << end.cpuMs - from.cpuMs << "\n";
         return end;
     };
-    drawTourFrame(demo, tourTime, [&](Pass pass) {
-        glFinish();
-        passStart = sample(passName(pass), passStart);
-    });
+    drawTourFrame(
+        demo, tourTime,
+        [&](Pass pass) {
+            glFinish();
+            passStart = sample(passName(pass), passStart);
+        },
+        [&] { applySettings(set.settings, places); });
     sample(kWholeFrame, frameStart);
+    resetSettingsOf(set, places);
     reportGlErrors("in a frame of the " + setLabel(set.name) + " set");
 }
 
@@ -110,18 +142,35 @@ int measureInProcess(const MeasureRequest& request) {
     reportGlErrors("during start-up");
     line("rss-first-frame") << " " << peakResidentMegabytes() << "\n";
 
-    std::vector<ShaderSet> sets = {{request.sets.front(), demo.programs}};
+    Instruments instruments = startInstruments(DemoOptions{});
+    SettingPlaces places{&demo, &instruments};
+    std::vector<ShaderSet> sets = {{request.sets.front(), demo.programs, {}}};
     const std::filesystem::path runtimeFolder = std::filesystem::current_path();
     for (size_t i = 1; i < request.sets.size(); ++i) {
         const std::string& name = request.sets[i];
         line("phase") << " loading the " << name << " set\n" << std::flush;
+        if (isSettingsSet(name)) {
+            // Drawn once untimed, so that what a setting makes on first use is made.
+            sets.push_back({name, sets.front().programs, settingsOfSet(name)});
+            std::string unavailable;
+            if (!settingsAvailable(sets.back().settings, unavailable)) {
+                std::cout << unavailable << "\n";  // untagged: the parent reports it
+                return 1;
+            }
+            demo.programs = sets.back().programs;
+            applySettings(sets.back().settings, places);
+            renderWarmUpFrame(demo);
+            resetSettingsOf(sets.back(), places);
+            reportGlErrors("while loading the " + name + " set");
+            continue;
+        }
         std::error_code error;
         std::filesystem::current_path(runtimeFolder / name, error);
         if (error) {
             std::cout << "no folder " << name << "/ in the runtime folder\n";
             return 1;
         }
-        sets.push_back({name, buildPrograms()});
+        sets.push_back({name, buildPrograms(), {}});
         setSamplerUnits(sets.back().programs);
         std::filesystem::current_path(runtimeFolder);
         demo.programs = sets.back().programs;
@@ -138,7 +187,7 @@ int measureInProcess(const MeasureRequest& request) {
         for (const ShaderSet& set : sets) order.push_back(&set);
         if (k % 2 == 1) std::reverse(order.begin(), order.end());
         for (const ShaderSet* set : order) {
-            measureFrame(demo, *set, tourTime);
+            measureFrame(demo, places, *set, tourTime);
             if (set == &sets.front()) {
                 const double readStart = wallMs();
                 readWindowImage(kHdrWidth, kHdrHeight);
@@ -154,6 +203,7 @@ int measureInProcess(const MeasureRequest& request) {
         std::cout << std::flush;  // the parent counts the frames as they come
     }
     line("rss") << " " << peakResidentMegabytes() << "\n";
+    closeInstruments(instruments);
     glfwTerminate();
     line("step") << " decode " << imageDecodeMs() << "\n";
     return 0;

@@ -2,13 +2,16 @@
 // against a floor: the same frames drawn with a trivial shader set (constant outputs, same inputs)
 // that the build puts in the runtime folder's floor/; optionally also against textbook/, a plain
 // set of common techniques. It works in its own folder, the runtime folder, from whatever folder it
-// is started; the paths given to --set and --json are read against the folder it was started in.
+// is started; the paths given to --shaders and --json are read against the folder it was started
+// in.
 //
-//   vantorrick-bench [--frames N] [--runs K] [--textbook] [--set DIR]... [--json FILE] [--quiet]
+//   vantorrick-bench [--frames N] [--runs K] [--textbook] [--shaders DIR]... [--set NAME=VALUE]...
+//                    [--json FILE] [--quiet]
 //
-// --set adds any folder of stage files as a comparison set, for example the shaders of another
-// revision, to compare a shader change frame by frame under the same load. --quiet shows no
-// progress on standard error.
+// --shaders adds any folder of stage files as a comparison set, for example the shaders of another
+// revision, to compare a shader change frame by frame under the same load. --set adds one set
+// drawn with the real programs and all the settings given (as the demo's --set takes them), to
+// measure what a setting costs. --quiet shows no progress on standard error.
 // The frames are shared among K measuring processes, each of which draws every one of its frames
 // with every set in turn (see Measure.cpp), so the ratios compare frames drawn under the same
 // load. Start-up is the median of the K processes. The load average is read before and after
@@ -20,6 +23,7 @@
 #include "NumberText.h"
 #include "Programs.h"
 #include "Progress.h"
+#include "Settings.h"
 #include "ToolStartup.h"
 #include "Xvfb.h"
 
@@ -51,8 +55,8 @@ const char* kTextbookSet = "textbook";
 const char* kStartupSteps[] = {"window", "programs", "models",      "shadow-map",
                                "sky",    "targets",  "first-frame", "decode"};
 const char* kUsage =
-    "usage: vantorrick-bench [--frames N] [--runs K] [--textbook] [--set DIR]... [--json FILE]\n"
-    "                        [--quiet]\n";
+    "usage: vantorrick-bench [--frames N] [--runs K] [--textbook] [--shaders DIR]...\n"
+    "                        [--set NAME=VALUE]... [--json FILE] [--quiet]\n";
 
 double median(std::vector<double> values) {
     if (values.empty()) return 0.0;
@@ -196,6 +200,7 @@ bool runMeasurement(const std::string& self, const MeasureRequest& request, Figu
 // would draw its pass with no program at all.
 void checkStandIns(const std::vector<std::string>& sets, std::vector<std::string>& problems) {
     for (size_t i = 1; i < sets.size(); ++i) {
+        if (isSettingsSet(sets[i])) continue;
         for (const ProgramFiles& program : kProgramFiles) {
             std::vector<std::string> stages = {".vs", ".fs"};
             if (program.geometryStage) stages.push_back(".gs");
@@ -244,13 +249,17 @@ void printReport(const Figures& f, int frames, int runs, std::ostream& out) {
     const SetFigures& real = f.bySet.at(f.sets.front());
     for (size_t i = 1; i < f.sets.size(); ++i) {
         const SetFigures& other = f.bySet.at(f.sets[i]);
-        out << "\nagainst " << f.sets[i] << "/: ms per pass (glFinish around each), medians over "
+        const bool settings = isSettingsSet(f.sets[i]);
+        out << "\nagainst " << (settings ? "the real set with " : "") << f.sets[i]
+            << (settings ? "" : "/") << ": ms per pass (glFinish around each), medians over "
             << frames << " frames\nof wall clock and of CPU time (all threads); ratios of the "
             << "medians; paired: median of frame-by-frame CPU ratios\n";
         out << std::left << std::setw(11) << "pass" << std::right;
         const std::filesystem::path folder = std::filesystem::path(f.sets[i]).lexically_normal();
         const std::string label =
-            (folder.has_filename() ? folder.filename() : folder.parent_path().filename()).string();
+            settings ? "with"
+                     : (folder.has_filename() ? folder.filename() : folder.parent_path().filename())
+                           .string();
         const std::string heads[] = {"real", "p95", "cpu", label.substr(0, 8), "cpu", "ratio"};
         for (const std::string& head : heads) out << std::setw(9) << head;
         out << std::setw(11) << "cpu ratio" << std::setw(9) << "paired"
@@ -338,6 +347,7 @@ int main(int argc, char** argv) {
     std::string json;
     bool quiet = false;
     std::vector<std::string> sets = {kRealSet, kFloorSet};
+    std::string settingsSet;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -357,13 +367,31 @@ int main(int argc, char** argv) {
             quiet = true;
         } else if (arg == "--textbook") {
             sets.push_back(kTextbookSet);
-        } else if (arg == "--set" && hasValue) {
+        } else if (arg == "--set" && hasValue && isSettingsSet(argv[i + 1])) {
+            const std::string assignment = argv[++i];
+            SettingChoice choice;
+            std::string reason;
+            if (!parseSettingAssignment(assignment, choice, reason)) {
+                std::cerr << "vantorrick-bench: " << reason << "\n";
+                return 2;
+            }
+            if (!kSettings[choice.index].stillFrame) {
+                std::cerr << "vantorrick-bench: " << kSettings[choice.index].name
+                          << " is the running tour's; the bench plays the tour itself\n";
+                return 2;
+            }
+            settingsSet +=
+                (settingsSet.empty() ? "" : std::string(1, kSettingSeparator)) + assignment;
+        } else if ((arg == "--shaders" || arg == "--set") && hasValue) {
+            if (arg == "--set")
+                std::cerr << "vantorrick-bench: --set DIR is now --shaders DIR; --set takes "
+                          << "NAME=VALUE\n";
             // Read against the folder the bench was started in, which it leaves below; the
             // measuring processes read set names as words.
             sets.push_back(std::filesystem::absolute(argv[++i]).lexically_normal().string());
             if (sets.back().find_first_of(" \t\n") != std::string::npos) {
-                std::cerr << "vantorrick-bench: --set takes a folder without blanks in its path, "
-                          << "not " << echoedArgument(sets.back()) << "\n";
+                std::cerr << "vantorrick-bench: --shaders takes a folder without blanks in its "
+                          << "path, not " << echoedArgument(sets.back()) << "\n";
                 return 2;
             }
         } else if (arg == "-h" || arg == "--help") {
@@ -380,6 +408,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!settingsSet.empty()) sets.push_back(settingsSet);
     runs = std::min(runs, frames);
     if (!runOnDisplay(argc, argv, "vantorrick-bench")) return 1;
     const std::filesystem::path userFolder = enterRuntimeFolder("vantorrick-bench");
