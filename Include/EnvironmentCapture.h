@@ -17,6 +17,10 @@ struct EnvironmentProbe {
     GLuint depthRenderbuffer = 0;
     int size = 300;
     int textureUnit = kProbeUnit;
+    // The room's box in world space, against which a parallax-corrected lookup finds where a ray
+    // from the figure meets the walls.
+    glm::vec3 roomLow = glm::vec3(0.0f);
+    glm::vec3 roomHigh = glm::vec3(0.0f);
 };
 
 // NOTE: pitch precedes yaw here, the reverse of the Camera.

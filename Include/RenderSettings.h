@@ -14,6 +14,7 @@ struct RenderSettings {
     float penumbraAngle = 0.006f;  // shadow disk radius per metre from the light
     float anisotropy = 1.0f;       // the material images' anisotropic filtering degree
     bool antialiasing = false;     // FXAA of the tone-mapped picture, as a pass after the composite
+    bool probeParallax = false;    // the figure's probe lookups corrected against the room's box
 };
 
 extern RenderSettings renderSettings;

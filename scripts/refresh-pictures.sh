@@ -128,5 +128,8 @@ else
   # The figure's head and the cornice at full size.
   side_by_side frame-antialiasing 11 400x300+520+100 "off|antialiasing=off" \
     "fxaa|antialiasing=fxaa"
+  # The glass figure at full size.
+  side_by_side frame-probe-parallax 11 360x480+380+240 "probe at infinity|probe-parallax=off" \
+    "box-projected probe|probe-parallax=box"
 fi
 step_done

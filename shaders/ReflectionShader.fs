@@ -7,7 +7,8 @@
 // the probe holds light in its own 8-bit encoding, undone after filtering.
 // Cost: one cube-map fetch per pixel.
 // Plainer: tools/bench/textbook/ReflectionShader.fs (the reflected lookup alone).
-// Inputs: "cameraPos", "cubemap" (unit 2).
+// Inputs: "cameraPos", "cubemap" (unit 2); with "probeParallax" 1 "roomLow", "roomHigh",
+// "probeCentre".
 #include "common/figure.fs.glsl"
 
 const vec3 kMetalBaseReflectance = vec3(0.78, 0.80, 0.84);
@@ -24,7 +25,7 @@ void main()
     float cosTheta = clamp(dot(-incident, normal), 0.0, 1.0);
     vec3 fresnel = kMetalBaseReflectance
                  + (vec3(1.0) - kMetalBaseReflectance) * pow(1.0 - cosTheta, kFresnelPower);
-    vec3 color = decodeProbe(texture(cubemap, reflected).rgb) * fresnel;
+    vec3 color = decodeProbe(texture(cubemap, probeDirection(reflected)).rgb) * fresnel;
 
     FragColor = vec4(color, 1.0);
     BrightColor = vec4(brightPart(color), 1.0);

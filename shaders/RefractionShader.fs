@@ -21,7 +21,8 @@
 //
 // Cost: four cube-map fetches per pixel, one per channel and the reflection.
 // Plainer: tools/bench/textbook/RefractionShader.fs (one refracted lookup, no Fresnel).
-// Inputs: "cameraPos", "ratio", "cubemap" (unit 2).
+// Inputs: "cameraPos", "ratio", "cubemap" (unit 2); with "probeParallax" 1 "roomLow", "roomHigh",
+// "probeCentre".
 #include "common/figure.fs.glsl"
 
 uniform float ratio;
@@ -34,8 +35,9 @@ const float kMinIndex = 0.01;
 #include "common/brightPart.glsl"
 #include "common/probeEncoding.glsl"
 
-vec3 lookupRoom(vec3 direction)
+vec3 lookupRoom(vec3 worldDirection)
 {
+    vec3 direction = probeDirection(worldDirection);
     vec3 a = abs(direction);
     float major = max(a.x, max(a.y, a.z));
     float limit = major * (1.0 - 1.0 / float(textureSize(cubemap, 0).x));

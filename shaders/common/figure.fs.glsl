@@ -11,3 +11,19 @@ uniform vec3 cameraPos;
 uniform samplerCube cubemap;
 
 const float kFresnelPower = 5.0;
+
+// Box projection: the probe saw the room from "probeCentre", not from infinitely far. A ray from
+// this point meets the room's box [roomLow, roomHigh] at the nearest of its exit planes; the
+// probe is looked up toward that point as seen from its centre. 0 looks up the direction as is.
+uniform int probeParallax;
+uniform vec3 roomLow;
+uniform vec3 roomHigh;
+uniform vec3 probeCentre;
+
+vec3 probeDirection(vec3 direction)
+{
+    if (probeParallax == 0) return direction;
+    vec3 exits = max((roomHigh - worldPos) / direction, (roomLow - worldPos) / direction);
+    float distance = min(exits.x, min(exits.y, exits.z));
+    return worldPos + distance * direction - probeCentre;
+}

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cfloat>
 #include <cstring>
 #include <stdexcept>
 
@@ -90,6 +91,17 @@ SceneLists sceneLists(const Scene& scene) {
     lists.plainModels = {&scene.chair1, &scene.chair2, &scene.table};
     lists.normalMappedModels = {&scene.room, &scene.man};
     return lists;
+}
+
+void modelBounds(const Model& model, glm::vec3& low, glm::vec3& high) {
+    low = glm::vec3(FLT_MAX);
+    high = glm::vec3(-FLT_MAX);
+    for (const Mesh& mesh : model.meshes)
+        for (const Vertex& vertex : mesh.vertices) {
+            const glm::vec3 world = glm::vec3(model.modelMatrix * glm::vec4(vertex.position, 1.0f));
+            low = glm::min(low, world);
+            high = glm::max(high, world);
+        }
 }
 
 void setMaterialAnisotropy(const Scene& scene, float degree) {

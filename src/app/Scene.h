@@ -55,5 +55,7 @@ void importScene(Scene& scene);
 // Places every object marked placed in sceneObjects(); the frame loop places the light cube.
 void placeScene(Scene& scene);
 SceneLists sceneLists(const Scene& scene);
+// The world-space box that holds every vertex of the placed model.
+void modelBounds(const Model& model, glm::vec3& low, glm::vec3& high);
 // Sets the anisotropic filtering degree of every material image of the eight objects.
 void setMaterialAnisotropy(const Scene& scene, float degree);

@@ -111,6 +111,7 @@ void loadDemo(Demo& demo, const StartupHook& afterStep) {
     setSamplerUnits(demo.programs);
 
     createEnvironmentProbe(demo.probe);
+    modelBounds(demo.scene.room, demo.probe.roomLow, demo.probe.roomHigh);
     setBuiltInPath(camera);
 
     frameState.fpsWindowStart = glfwGetTime();

@@ -4,6 +4,7 @@
 
 #include "FrameState.h"
 #include "ModelDrawing.h"
+#include "RenderSettings.h"
 #include "TextureUnits.h"
 
 void renderEnvironmentMapped(EnvironmentProbe probe, const Shader& reflectionShader,
@@ -17,6 +18,12 @@ void renderEnvironmentMapped(EnvironmentProbe probe, const Shader& reflectionSha
     setUniformMat4(shader, "view", view);
     setUniformVec3(shader, "cameraPos", viewer.position);
     if (!reflecting) setUniformFloat(shader, "ratio", 1.0f / frameState.refractiveIndex);
+    setUniformInt(shader, "probeParallax", renderSettings.probeParallax ? 1 : 0);
+    if (renderSettings.probeParallax) {
+        setUniformVec3(shader, "roomLow", probe.roomLow);
+        setUniformVec3(shader, "roomHigh", probe.roomHigh);
+        setUniformVec3(shader, "probeCentre", frameState.captureCenter);
+    }
 
     // The "cubemap" samplers of both programs were set to this unit at start-up.
     glActiveTexture(textureUnit(probe.textureUnit));

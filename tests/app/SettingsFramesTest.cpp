@@ -11,6 +11,7 @@
 #include "ImageDownscale.h"
 #include "TourClock.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -187,6 +188,43 @@ TEST_F(SettingsFrames, FxaaSoftensTheHardSteps) {
     const int smoothed = hardSteps(frameWith(kGlassTime, {"antialiasing=fxaa"}));
     std::printf("hard steps: %d without anti-aliasing, %d with fxaa\n", aliased, smoothed);
     EXPECT_LT(smoothed, aliased * 0.5);
+}
+
+// Mean channel difference between a and b over the pixels where figure and background differ.
+double differenceOverFigure(const FrameImage& a, const FrameImage& b, const FrameImage& figure,
+                            const FrameImage& background) {
+    double sum = 0.0;
+    int count = 0;
+    for (std::size_t i = 0; i < figure.rgb.size(); i += 3) {
+        if (figure.rgb[i] == background.rgb[i] && figure.rgb[i + 1] == background.rgb[i + 1] &&
+            figure.rgb[i + 2] == background.rgb[i + 2])
+            continue;
+        for (int c = 0; c < 3; ++c) sum += std::abs(int(a.rgb[i + c]) - int(b.rgb[i + c]));
+        count += 3;
+    }
+    return count == 0 ? 0.0 : sum / count;
+}
+
+// Glass of index 1 bends no ray, so an ideal figure shows exactly the room behind it. The probe
+// saw the room from its capture centre; looked up as if the room were infinitely far, it shows
+// the wrong part of the room, while the box-corrected lookup finds the point each ray meets.
+TEST_F(SettingsFrames, BoxParallaxShowsTheRoomBehindClearGlassWhereItIs) {
+    const std::vector<std::string> clear = {"bloom=off", "figure=glass", "refractive-index=1"};
+    std::vector<std::string> boxed = clear;
+    boxed.push_back("probe-parallax=box");
+    const FrameImage atInfinity = frameWith(kGlassTime, clear);
+    const FrameImage inTheBox = frameWith(kGlassTime, boxed);
+    // The room without the figure: the figure shrunk to a point (the probe never draws it).
+    Model& figure = loaded->demo.scene.nanosuit;
+    const glm::mat4 placed = figure.modelMatrix;
+    figure.modelMatrix = glm::scale(placed, glm::vec3(0.0f));
+    const FrameImage room = frameWith(kGlassTime, clear);
+    figure.modelMatrix = placed;
+    const double infinityError = differenceOverFigure(atInfinity, room, atInfinity, room);
+    const double boxError = differenceOverFigure(inTheBox, room, atInfinity, room);
+    std::printf("clear glass against the room behind it: at infinity %.1f, box %.1f levels\n",
+                infinityError, boxError);
+    EXPECT_LT(boxError, infinityError * 0.8);
 }
 
 TEST_F(SettingsFrames, ExposureTwoRaisesTheMeanLuminance) {
