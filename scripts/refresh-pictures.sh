@@ -112,7 +112,8 @@ if [ -z "$settings" ]; then
   echo "skipped the guide's setting pictures: vantorrick-capture --list-settings failed" \
     "(this build's capture tool has no --set)"
 else
-  side_by_side frame-bloom 11 full "bloom off|bloom=off" "bloom on|bloom=on"
+  # The light cube in plain view above the figure's head, at full size.
+  side_by_side frame-bloom 13 560x420+310+0 "bloom off|bloom=off" "bloom on|bloom=on"
   side_by_side frame-shadows 30 640x480+0+480 "hard shadows|shadows=hard" \
     "soft shadows|shadows=soft"
   side_by_side frame-exposure 11 full "exposure 0.5|exposure=0.5" "exposure 1|exposure=1" \
