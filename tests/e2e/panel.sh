@@ -20,9 +20,9 @@ panelRegion=530x300+740+10
 # The exposure slider's middle, from the panel's rows in ImGui's default style (13-pixel font): a
 # title bar of 19 and a padding of 8 above the first line (13 high), then per group a separator
 # and a title (21), per setting a row (19 high, 23 apart). Exposure is the third row of the fifth
-# group, after 5 + 3 + 3 + 2 rows; sliders are 180 wide from the content's left edge, 8 in.
+# group, after 5 + 3 + 4 + 2 rows; sliders are 180 wide from the content's left edge, 8 in.
 sliderX=$((740 + 8 + 180 * 2 / 5))
-sliderY=$((10 + 19 + 8 + 13 + 4 + 5 * 21 + (5 + 3 + 3 + 2 + 2) * 23 + 19 / 2))
+sliderY=$((10 + 19 + 8 + 13 + 4 + 5 * 21 + (5 + 3 + 4 + 2 + 2) * 23 + 19 / 2))
 
 # How many pixels of region $3 differ between pictures $1 and $2.
 differing() {
