@@ -15,7 +15,10 @@ struct Programs {
     Shader LightModelShader;
     Shader BlurShader;
     Shader BloomShader;
+    // Built on first use (antialiasProgramReady), not at start-up: 0 until anti-aliasing is first
+    // turned on, so that a run without it builds, prints and counts what it always did.
     Shader AntialiasShader;
+    bool antialiasBroken = false;  // its build failed: anti-aliasing then has no effect
 };
 
 // A program is built from "<stem>.vs" and "<stem>.fs", and "<stem>.gs" where it has a geometry
@@ -36,10 +39,13 @@ constexpr ProgramFiles kProgramFiles[] = {
     {"LightModelShader", false, &Programs::LightModelShader},
     {"BlurShader", false, &Programs::BlurShader},
     {"BloomShader", false, &Programs::BloomShader},
-    {"AntialiasShader", false, &Programs::AntialiasShader},
 };
 
 constexpr int kProgramCount = static_cast<int>(sizeof kProgramFiles / sizeof kProgramFiles[0]);
+
+// The anti-aliasing pass's program, outside the start-up list.
+constexpr ProgramFiles kAntialiasProgramFiles = {"AntialiasShader", false,
+                                                 &Programs::AntialiasShader};
 
 // A sampler of a program whose texture unit never changes: set once whenever the program is built
 // (start-up, shader reload), never by a pass.
@@ -53,7 +59,6 @@ constexpr FixedSampler kFixedSamplers[] = {
     {&Programs::SkyboxShader, "skybox", kSkyUnit},
     {&Programs::ReflectionShader, "cubemap", kProbeUnit},
     {&Programs::RefractionShader, "cubemap", kProbeUnit},
-    {&Programs::AntialiasShader, "picture", kAntialiasUnit},
     // NOTE: a mesh points the lit program's material samplers at its own units when it draws, but
     // a sampler of a map type that no mesh has drawn yet would stay at 0, the shadow cube map's
     // unit; GL rejects every draw that reads a 2-D and a cube texture through one unit, and the
@@ -68,5 +73,9 @@ constexpr FixedSampler kFixedSamplers[] = {
 Shader buildProgram(const ProgramFiles& files);
 // Builds every program of kProgramFiles, in order.
 Programs buildPrograms();
-// Sets every sampler of kFixedSamplers; leaves the last program it sets current.
+// Sets every sampler of kFixedSamplers, and the anti-aliasing program's once it is built; leaves
+// the last program it sets current.
 void setSamplerUnits(const Programs& programs);
+// True when the anti-aliasing program can draw. The first call builds it, printing what the
+// loader prints for any program; after a failed build it stays false (until a reload mends it).
+bool antialiasProgramReady(Programs& programs);

@@ -143,11 +143,12 @@ void renderFrame(Demo& demo, const ClockQuery& clock, const PassHook& afterPass)
     // frame is fitted to it, or with anti-aliasing the 8-bit picture that the last pass smooths
     // into the window or the fitted frame.
     glBindFramebuffer(GL_FRAMEBUFFER, demo.frameFbo);
-    if (renderSettings.antialiasing) bindAntialiasInput(demo.antialias);
+    const bool antialiased = renderSettings.antialiasing && antialiasProgramReady(demo.programs);
+    if (antialiased) bindAntialiasInput(demo.antialias);
     composeBloom(programs.BloomShader, demo.targets, horizontal, renderSettings.exposure);
     passDone(afterPass, Pass::Composite);
     passBegins(Pass::Antialias);
-    if (renderSettings.antialiasing) antialiasPicture(programs.AntialiasShader, demo.antialias,
+    if (antialiased) antialiasPicture(programs.AntialiasShader, demo.antialias,
                                                       demo.frameFbo);
     passDone(afterPass, Pass::Antialias);
 }

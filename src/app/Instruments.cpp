@@ -115,7 +115,9 @@ FrameImage screenshotImage(Instruments& instruments, Demo& demo) {
         // first, which that pass covers, sets it right.
         GLint screenshotFbo = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screenshotFbo);
-        if (renderSettings.antialiasing) {
+        const bool antialiased =
+            renderSettings.antialiasing && antialiasProgramReady(demo.programs);
+        if (antialiased) {
             // The composite draws into the anti-aliasing target here as in the frame.
             bindAntialiasInput(demo.antialias);
             composeBloom(demo.programs.BloomShader, demo.targets, horizontal,
@@ -124,7 +126,7 @@ FrameImage screenshotImage(Instruments& instruments, Demo& demo) {
         }
         activate(demo.programs.BlurShader);
         renderQuad();
-        if (renderSettings.antialiasing)
+        if (antialiased)
             antialiasPicture(demo.programs.AntialiasShader, demo.antialias,
                              static_cast<GLuint>(screenshotFbo));
         else

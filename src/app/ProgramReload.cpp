@@ -10,8 +10,17 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
+
+// The start-up programs, and the anti-aliasing program once its first use built or tried it.
+std::vector<ProgramFiles> programsToReload(const Programs& programs) {
+    std::vector<ProgramFiles> files(std::begin(kProgramFiles), std::end(kProgramFiles));
+    if (programs.AntialiasShader.id != 0 || programs.antialiasBroken)
+        files.push_back(kAntialiasProgramFiles);
+    return files;
+}
 
 // The source folder the runtime folder records, or "" when it records none or the folder is gone.
 std::string recordedSourceFolder() {
@@ -22,8 +31,8 @@ std::string recordedSourceFolder() {
     return std::filesystem::is_directory(folder, error) ? folder : "";
 }
 
-void spliceFromSources(const std::string& sourceFolder) {
-    for (const ProgramFiles& files : kProgramFiles) {
+void spliceFromSources(const std::string& sourceFolder, const std::vector<ProgramFiles>& programs) {
+    for (const ProgramFiles& files : programs) {
         for (const char* extension : {".vs", ".fs", ".gs"}) {
             if (extension == std::string(".gs") && !files.geometryStage) continue;
             const std::string stage = std::string(files.stem) + extension;
@@ -37,11 +46,12 @@ void spliceFromSources(const std::string& sourceFolder) {
 }  // namespace
 
 int reloadPrograms(Programs& programs) {
+    const std::vector<ProgramFiles> reloaded = programsToReload(programs);
     const std::string sourceFolder = recordedSourceFolder();
-    if (!sourceFolder.empty()) spliceFromSources(sourceFolder);
+    if (!sourceFolder.empty()) spliceFromSources(sourceFolder, reloaded);
     int kept = 0;
     std::string keptNames;
-    for (const ProgramFiles& files : kProgramFiles) {
+    for (const ProgramFiles& files : reloaded) {
         const Shader rebuilt = buildProgram(files);
         GLint linked = GL_FALSE;
         glGetProgramiv(rebuilt.id, GL_LINK_STATUS, &linked);
@@ -54,12 +64,13 @@ int reloadPrograms(Programs& programs) {
         }
         glDeleteProgram(inUse.id);
         inUse = rebuilt;
+        if (files.slot == kAntialiasProgramFiles.slot) programs.antialiasBroken = false;
     }
     setSamplerUnits(programs);
     if (kept == 0)
         std::cout << "Shaders reloaded" << std::endl;
     else
-        std::cout << "Shaders reloaded: " << kept << " of " << kProgramCount
+        std::cout << "Shaders reloaded: " << kept << " of " << reloaded.size()
                   << " kept their previous version: " << keptNames << std::endl;
     return kept;
 }

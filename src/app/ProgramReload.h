@@ -8,10 +8,10 @@ inline const char* const kShaderSourceRecord = "shader-source-folder.txt";
 
 // When the working folder's kShaderSourceRecord names a folder that exists, first makes each
 // stage file again from it (spliceStageFile), printing "Shader not copied from the source tree: "
-// and the reason for one that cannot be; then rebuilds every program of kProgramFiles with the
-// loader, which prints its usual messages for a broken file. A program that does not link is
+// and the reason for one that cannot be; then rebuilds every program of kProgramFiles, and the
+// anti-aliasing program once its first use built or tried it, with the loader, which prints its usual messages for a broken file. A program that does not link is
 // discarded and the one in use stays; the others replace theirs and get their fixed sampler units
-// again (setSamplerUnits). Prints "Shaders reloaded", or "Shaders reloaded: N of <kProgramCount>
+// again (setSamplerUnits). Prints "Shaders reloaded", or "Shaders reloaded: N of <programs rebuilt>
 // kept their previous version: " and the names of those N programs, in start-up order and separated
 // by ", "; returns N.
 int reloadPrograms(Programs& programs);

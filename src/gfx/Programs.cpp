@@ -25,4 +25,25 @@ void setSamplerUnits(const Programs& programs) {
         activate(program);
         setUniformInt(program, fixed.sampler, fixed.unit);
     }
+    if (programs.AntialiasShader.id != 0) {
+        activate(programs.AntialiasShader);
+        setUniformInt(programs.AntialiasShader, "picture", kAntialiasUnit);
+    }
+}
+
+bool antialiasProgramReady(Programs& programs) {
+    if (programs.AntialiasShader.id == 0 && !programs.antialiasBroken) {
+        const Shader built = buildProgram(kAntialiasProgramFiles);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(built.id, GL_LINK_STATUS, &linked);
+        if (linked == GL_FALSE) {
+            glDeleteProgram(built.id);
+            programs.antialiasBroken = true;
+            return false;
+        }
+        programs.AntialiasShader = built;
+        activate(built);
+        setUniformInt(built, "picture", kAntialiasUnit);
+    }
+    return programs.AntialiasShader.id != 0;
 }

@@ -29,6 +29,8 @@ TEST_P(Program, BuildsSilently) {
 
 INSTANTIATE_TEST_SUITE_P(Demo, Program, ::testing::ValuesIn(kProgramFiles),
                          [](const auto& test) { return std::string(test.param.stem); });
+INSTANTIATE_TEST_SUITE_P(OnFirstUse, Program, ::testing::Values(kAntialiasProgramFiles),
+                         [](const auto& test) { return std::string(test.param.stem); });
 
 TEST(Programs, LitShaderReadsTheDepthCubeMapThroughAShadowSampler) {
     const Shader shader = buildQuiet("LightingDepthNormalShader");

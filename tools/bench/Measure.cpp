@@ -160,6 +160,7 @@ int measureInProcess(const MeasureRequest& request) {
             demo.programs = sets.back().programs;
             applySettings(sets.back().settings, places);
             renderWarmUpFrame(demo);
+            sets.back().programs = demo.programs;  // with any program built on first use
             resetSettingsOf(sets.back(), places);
             reportGlErrors("while loading the " + name + " set");
             continue;
