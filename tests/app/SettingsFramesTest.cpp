@@ -209,7 +209,8 @@ double differenceOverFigure(const FrameImage& a, const FrameImage& b, const Fram
 // saw the room from its capture centre; looked up as if the room were infinitely far, it shows
 // the wrong part of the room, while the box-corrected lookup finds the point each ray meets.
 TEST_F(SettingsFrames, BoxParallaxShowsTheRoomBehindClearGlassWhereItIs) {
-    const std::vector<std::string> clear = {"bloom=off", "figure=glass", "refractive-index=1"};
+    // The tour has switched the figure once by 11 s: a tour started with the mirror shows glass.
+    const std::vector<std::string> clear = {"bloom=off", "figure=mirror", "refractive-index=1"};
     std::vector<std::string> boxed = clear;
     boxed.push_back("probe-parallax=box");
     const FrameImage atInfinity = frameWith(kGlassTime, clear);
