@@ -8,6 +8,7 @@
 #include "OnScreenNote.h"
 #include "ProgramReload.h"
 #include "Programs.h"
+#include "RenderSettings.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -103,6 +104,44 @@ TEST_F(Reload, ANewCompositeShowsNextFrameAndABrokenOneKeepsTheOld) {
                                    " kept their previous version: PointLightShader, BloomShader\n";
     ASSERT_GE(twoKept.size(), twoSummary.size());
     EXPECT_EQ(twoKept.substr(twoKept.size() - twoSummary.size()), twoSummary);
+}
+
+// The anti-aliasing program is built neither at start-up nor by F5 before its first use. A first
+// use that fails prints the loader's messages once and the frame is drawn as without
+// anti-aliasing; an F5 after the file is mended builds it.
+TEST_F(Reload, TheAntialiasProgramIsBuiltOnFirstUseAndABrokenOneHasNoEffect) {
+    LoadedDemo loaded;
+    Demo& demo = loaded.demo;
+    const fs::path runFolder = fs::current_path();
+    ScratchDir scratch;
+    for (const auto& entry : fs::directory_iterator(runFolder))
+        if (entry.is_regular_file() && entry.path().extension() != "" &&
+            entry.path().filename() != kShaderSourceRecord)
+            fs::copy_file(entry.path(), entry.path().filename());
+    writeFile("BloomShader.fs", kConstantComposite);
+    writeFile("AntialiasShader.fs", "#version 330 core\nthis is not GLSL\n");
+
+    Instruments instruments = startInstruments(DemoOptions{});
+    EXPECT_EQ(demo.programs.AntialiasShader.id, 0u);
+    EXPECT_EQ(pressF5(instruments, demo), "Shaders reloaded\n");
+    EXPECT_EQ(demo.programs.AntialiasShader.id, 0u);
+
+    renderSettings.antialiasing = true;
+    FrameImage frame;
+    const std::string firstUse =
+        captureStdout([&] { frame = inspectedFrame(loaded, instruments, 3.0); });
+    EXPECT_EQ(firstUse.find("ERROR::SHADER_COMPILATION_ERROR of type: FRAGMENT\n"), 0u)
+        << firstUse;
+    EXPECT_TRUE(everyPixelIs(frame, 51, 102, 204));
+    EXPECT_EQ(captureStdout([&] { inspectedFrame(loaded, instruments, 3.0); }), "");
+
+    fs::copy_file(runFolder / "AntialiasShader.fs", "AntialiasShader.fs",
+                  fs::copy_options::overwrite_existing);
+    EXPECT_EQ(pressF5(instruments, demo), "Shaders reloaded\n");
+    EXPECT_NE(demo.programs.AntialiasShader.id, 0u);
+    EXPECT_EQ(samplerUnit(demo.programs.AntialiasShader, "picture"), kAntialiasUnit);
+    EXPECT_TRUE(everyPixelIs(inspectedFrame(loaded, instruments, 3.0), 51, 102, 204));
+    renderSettings = RenderSettings{};
 }
 
 // With the record of the source folder it was built from, F5 first makes the runtime copies

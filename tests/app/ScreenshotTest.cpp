@@ -3,6 +3,7 @@
 // one line on the console and no file.
 #include "Fixtures.h"
 #include "InsideFixtures.h"
+#include "Programs.h"
 #include "RenderSettings.h"
 #include "Screenshot.h"
 
@@ -74,6 +75,9 @@ bool oneLineStartingWith(const std::string& text, const std::string& start) {
 // With anti-aliasing on too, whose pass writes the window rather than the composite.
 TEST(Screenshot, FileHoldsTheFrameAndItsPathIsPrinted) {
     LoadedDemo loaded;
+    // Built here, in the runtime folder with the shader files, rather than on first use in the
+    // scratch folder.
+    ASSERT_TRUE(antialiasProgramReady(loaded.demo.programs));
     ScratchDir scratch;
     for (const bool antialiasing : {false, true}) {
         SCOPED_TRACE(antialiasing ? "fxaa" : "no anti-aliasing");
