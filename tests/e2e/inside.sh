@@ -81,8 +81,9 @@ step
 expect_colors "$shot" 1280x960+0+0 "1 51,102,204" "the reloaded composite"
 
 printf '#version 330 core\nthis is not GLSL\n' >"$run/BloomShader.fs"
-# One vertex stage per program in the runtime folder.
-programs=$(find "$runDir" -maxdepth 1 -name '*.vs' | wc -l)
+# One program per vertex stage in the runtime folder, less the anti-aliasing program, which is
+# built on its first use.
+programs=$(find "$runDir" -maxdepth 1 -name '*.vs' ! -name 'AntialiasShader.vs' | wc -l)
 reload "^Shaders reloaded: 1 of $programs kept their previous version: BloomShader\$"
 grep -q '^ERROR::SHADER_COMPILATION_ERROR of type: FRAGMENT$' "$out" ||
   fail "the broken stage printed no compile block"

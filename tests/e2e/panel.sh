@@ -10,6 +10,7 @@ set -u
 runDir=$(cd "$1" && pwd)
 source "$(dirname "$0")/support/xvfb.sh"
 source "$(dirname "$0")/support/screenshots.sh"
+source "$(dirname "$0")/support/panel.sh"
 
 scratch_runtime "$runDir"
 out="$scratch/out.txt"
@@ -17,12 +18,9 @@ out="$scratch/out.txt"
 # The panel is 530 pixels wide, 10 from the window's top and right edges; left of it the frame.
 outside=740x960+0+0
 panelRegion=530x300+740+10
-# The exposure slider's middle, from the panel's rows in ImGui's default style (13-pixel font): a
-# title bar of 19 and a padding of 8 above the first line (13 high), then per group a separator
-# and a title (21), per setting a row (19 high, 23 apart). Exposure is the third row of the fifth
-# group, after 5 + 3 + 4 + 2 rows; sliders are 180 wide from the content's left edge, 8 in.
+# The exposure slider's middle: sliders are 180 wide from the content's left edge, 8 in.
 sliderX=$((740 + 8 + 180 * 2 / 5))
-sliderY=$((10 + 19 + 8 + 13 + 4 + 5 * 21 + (5 + 3 + 4 + 2 + 2) * 23 + 19 / 2))
+sliderY=$(panel_row_y exposure)
 
 # How many pixels of region $3 differ between pictures $1 and $2.
 differing() {

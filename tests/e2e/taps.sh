@@ -12,6 +12,7 @@ set -u
 runDir=$(cd "$1" && pwd)
 source "$(dirname "$0")/support/xvfb.sh"
 source "$(dirname "$0")/support/screenshots.sh"
+source "$(dirname "$0")/support/panel.sh"
 
 scratch_runtime "$runDir"
 out="$scratch/out.txt"
@@ -75,14 +76,11 @@ tap_seen F1
   fail "an F1 tap showed no overlay"
 
 # A click of a few milliseconds on the panel's radio button "off" of the overlay row hides the
-# overlay again. Where the button is follows from the panel's rows in ImGui's default style
-# (13-pixel font, 7 pixels a character): the panel 10 from the window's top and right edges and
-# 530 wide, a title bar of 19 and a padding of 8 above the first line (13 high), then per group a
-# separator and a title (21), per setting a row (19 high, 23 apart). The overlay row is the second
-# of the sixth group, after 5 + 3 + 3 + 2 + 4 + 1 rows; in it, after "overlay" and a spacing of 8,
-# the button "on" (19 + 4 + 2 characters) and a spacing, the button "off" 19 wide.
+# overlay again. In ImGui's default style (7 pixels a character) the panel is 530 wide, 10 from
+# the window's right edge, its content 8 in; in the row, after "overlay" and a spacing of 8, the
+# button "on" (19 + 4 + 2 characters) and a spacing, the button "off" 19 wide.
 radioX=$((740 + 8 + 7 * 7 + 8 + 19 + 4 + 2 * 7 + 8 + 19 / 2))
-radioY=$((10 + 19 + 8 + 13 + 4 + 6 * 21 + (5 + 3 + 3 + 2 + 4 + 1) * 23 + 19 / 2))
+radioY=$(panel_row_y overlay)
 tap_seen F3
 xdotool mousemove --window "$windowId" "$radioX" "$radioY"
 sleep 1
