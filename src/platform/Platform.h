@@ -1,8 +1,9 @@
 // What differs between Linux, macOS and Windows, behind one plain interface: files created new
 // or replaced in one step, the executable's folder, the console, the process's own figures and
 // the child processes the tools start. PlatformPosix.cpp serves Linux and macOS,
-// PlatformWindows.cpp Windows; the build compiles the one that fits. Failures come back as the C
-// library's error texts, so that the same fault reads the same on every platform.
+// PlatformWindows.cpp Windows; the build compiles the one that fits, and FileWrites.cpp for
+// both. Failures come back as the C library's error texts, so that the same fault reads the same
+// on every platform.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 // Linux and macOS. The two differ only in where the executable's path, the start of the process
 // and the unit of peak memory come from.
+#include "FileCalls.h"
 #include "Platform.h"
 
 #include <dlfcn.h>
@@ -59,7 +60,20 @@ void restartWithLibraryFirst(const std::string& name) {
     unsetenv(kPreloadVariable);
 }
 
-bool writeAll(int file, const char* bytes, std::size_t size) {
+double milliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+}  // namespace
+
+int createNewFile(const fs::path& path, int mode) {
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                static_cast<mode_t>(mode));
+}
+
+bool writeAllBytes(int file, const char* bytes, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
         const ssize_t written = write(file, bytes + done, size - done);
@@ -72,68 +86,17 @@ bool writeAll(int file, const char* bytes, std::size_t size) {
     return true;
 }
 
-double milliseconds(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+bool flushToDisk(int file) { return fsync(file) == 0; }
+
+bool closeFile(int file) { return close(file) == 0; }
+
+void removeFile(const fs::path& path) { unlink(path.c_str()); }
+
+int renameOver(const fs::path& from, const fs::path& to) {
+    return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-}  // namespace
-
-bool writeNextFreeFile(const fs::path& folder, const std::string& stem,
-                       const std::string& extension, const std::vector<unsigned char>& bytes,
-                       fs::path& path, std::string& error) {
-    int file = -1;
-    for (int n = 1; file < 0; ++n) {
-        path = folder / (stem + (n == 1 ? "" : "-" + std::to_string(n)) + extension);
-        file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (file < 0 && errno != EEXIST) {
-            error = std::strerror(errno);
-            return false;
-        }
-    }
-    const bool written = writeAll(file, reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    const int writeError = errno;
-    const bool closed = close(file) == 0;
-    if (written && closed) return true;
-    error = std::strerror(written ? errno : writeError);
-    unlink(path.c_str());
-    return false;
-}
-
-int replaceFileAtomically(const fs::path& path, const std::string& bytes,
-                          const std::string& temporaryStem,
-                          const std::function<bool()>& stillAllowed) {
-    // In the same folder, so that the rename replaces the file in one step.
-    const fs::path folder = path.parent_path();
-    std::string temporary;
-    int file = -1;
-    for (int n = 0; file < 0 && n < 100; ++n) {
-        const std::string name =
-            temporaryStem + std::to_string(getpid()) + "-" + std::to_string(n) + ".tmp";
-        temporary = (folder / name).string();
-        file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (file < 0 && errno != EEXIST) break;
-    }
-    if (file < 0) return errno;
-    bool saved = writeAll(file, bytes.data(), bytes.size()) && fsync(file) == 0;
-    int reason = errno;
-    if (close(file) != 0 && saved) {
-        saved = false;
-        reason = errno;
-    }
-    if (saved && !stillAllowed()) {
-        saved = false;
-        reason = replaceRefused;
-    }
-    if (saved && rename(temporary.c_str(), path.c_str()) != 0) {
-        saved = false;
-        reason = errno;
-    }
-    if (saved) return 0;
-    unlink(temporary.c_str());
-    return reason;
-}
+int currentProcessId() { return static_cast<int>(getpid()); }
 
 int moveToFreeName(const fs::path& from, const fs::path& to) {
     // link() takes the new name only when it is free; the file then loses its first name.

@@ -1,6 +1,7 @@
 // Windows. Files go through the C runtime's descriptors where it has the call (so that errors
 // read as errno texts, as on Linux), and through the Win32 API where it has none: replacing a
 // file, the process's times and memory, and child processes joined by a pipe.
+#include "FileCalls.h"
 #include "Platform.h"
 
 #include <windows.h>
@@ -19,17 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool writeAll(int file, const char* bytes, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(size - done, 1u << 30));
-        const int written = _write(file, bytes + done, chunk);
-        if (written < 0) return false;
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
 
 double milliseconds(const FILETIME& time) {
     ULARGE_INTEGER value;
@@ -75,64 +65,37 @@ std::wstring wide(const std::string& text) { return fs::path(text).wstring(); }
 
 }  // namespace
 
-bool writeNextFreeFile(const fs::path& folder, const std::string& stem,
-                       const std::string& extension, const std::vector<unsigned char>& bytes,
-                       fs::path& path, std::string& error) {
-    // NOTE: creating new never opens what stands at the name, a link included.
-    int file = -1;
-    for (int n = 1; file < 0; ++n) {
-        path = folder / (stem + (n == 1 ? "" : "-" + std::to_string(n)) + extension);
-        file = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                      _S_IREAD | _S_IWRITE);
-        if (file < 0 && errno != EEXIST) {
-            error = std::strerror(errno);
-            return false;
-        }
-    }
-    const bool written = writeAll(file, reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    const int writeError = errno;
-    const bool closed = _close(file) == 0;
-    if (written && closed) return true;
-    error = std::strerror(written ? errno : writeError);
-    _wunlink(path.c_str());
-    return false;
+int createNewFile(const fs::path& path, int mode) {
+    // Creating new never opens what stands at the name, a link included.
+    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                  (mode & 0200) != 0 ? _S_IREAD | _S_IWRITE : _S_IREAD);
 }
 
-int replaceFileAtomically(const fs::path& path, const std::string& bytes,
-                          const std::string& temporaryStem,
-                          const std::function<bool()>& stillAllowed) {
-    // In the same folder, so that the move replaces the file in one step.
-    const fs::path folder = path.parent_path();
-    fs::path temporary;
-    int file = -1;
-    for (int n = 0; file < 0 && n < 100; ++n) {
-        temporary = folder / (temporaryStem + std::to_string(_getpid()) + "-" +
-                              std::to_string(n) + ".tmp");
-        file = _wopen(temporary.c_str(),
-                      _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                      _S_IREAD | _S_IWRITE);
-        if (file < 0 && errno != EEXIST) break;
+bool writeAllBytes(int file, const char* bytes, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(size - done, 1u << 30));
+        const int written = _write(file, bytes + done, chunk);
+        if (written < 0) return false;
+        done += static_cast<std::size_t>(written);
     }
-    if (file < 0) return errno;
-    bool saved = writeAll(file, bytes.data(), bytes.size()) && _commit(file) == 0;
-    int reason = errno;
-    if (_close(file) != 0 && saved) {
-        saved = false;
-        reason = errno;
-    }
-    if (saved && !stillAllowed()) {
-        saved = false;
-        reason = replaceRefused;
-    }
-    if (saved && MoveFileExW(temporary.c_str(), path.c_str(),
-                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
-        saved = false;
-        reason = lastErrorAsErrno();
-    }
-    if (saved) return 0;
-    _wunlink(temporary.c_str());
-    return reason;
+    return true;
 }
+
+bool flushToDisk(int file) { return _commit(file) == 0; }
+
+bool closeFile(int file) { return _close(file) == 0; }
+
+void removeFile(const fs::path& path) { _wunlink(path.c_str()); }
+
+int renameOver(const fs::path& from, const fs::path& to) {
+    return MoveFileExW(from.c_str(), to.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0
+               ? 0
+               : lastErrorAsErrno();
+}
+
+int currentProcessId() { return _getpid(); }
 
 int moveToFreeName(const fs::path& from, const fs::path& to) {
     // Without MOVEFILE_REPLACE_EXISTING the move takes to only when it is free.
