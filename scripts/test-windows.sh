@@ -15,19 +15,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [ -z "${VANTORRICK_WINDOWS_XVFB:-}" ]; then
   packages=(wine wine64 xvfb xauth xdotool imagemagick python3)
-  missing=()
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-      missing+=("$p")
-  done
-  if [ "${#missing[@]}" -gt 0 ]; then
-    echo "test-windows: installing ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -q
-    $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-  fi
+  "$here/scripts/install-packages.sh" test-windows "${packages[@]}"
   export VANTORRICK_WINDOWS_XVFB=1
   exec xvfb-run -a -s "$(<"$here/scripts/xvfb-server-args")" bash "$0" "$@"
 fi
