@@ -19,13 +19,7 @@ await_first_frame
 leave_tour_still
 [ "$(size_of full)" = "1280x960" ] || fail "picture is $(size_of full) before resizing"
 
-resize_to 640 480
-fresh_shot small
-[ "$(size_of small)" = "640x480" ] || fail "picture is $(size_of small) in a 640x480 window"
-convert "$scratch/full.png" -crop 640x480+0+480 +repage "$scratch/lower-left.png"
-convert "$scratch/full.png" -resize '640x480!' "$scratch/scaled.png"
-cropped=$(rmse small lower-left)
-scaled=$(rmse small scaled)
+shrink_to_quarter
 awk -v c="$cropped" -v s="$scaled" 'BEGIN { exit !(s < 0.8 * c) }' ||
   fail "small window: RMSE $scaled to the scaled picture, $cropped to the lower-left quarter"
 

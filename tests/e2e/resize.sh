@@ -22,13 +22,7 @@ leave_tour_still
 [ "$(size_of full)" = "1280x960" ] || fail "picture is $(size_of full) before resizing"
 
 # Smaller: the lower-left quarter of the picture, not the whole picture scaled down.
-resize_to 640 480
-fresh_shot small
-[ "$(size_of small)" = "640x480" ] || fail "picture is $(size_of small) in a 640x480 window"
-convert "$scratch/full.png" -crop 640x480+0+480 +repage "$scratch/lower-left.png"
-convert "$scratch/full.png" -resize '640x480!' "$scratch/scaled.png"
-cropped=$(rmse small lower-left)
-scaled=$(rmse small scaled)
+shrink_to_quarter
 # The light moves and changes colour between the two pictures (by much when frames are slow, as
 # under the sanitizers), so the match is judged against the other candidate, with a margin.
 awk -v c="$cropped" -v s="$scaled" 'BEGIN { exit !(c < 0.8 * s) }' ||

@@ -57,3 +57,15 @@ leave_tour_still() {
   xdotool mousemove 1599 1199
   fresh_shot full
 }
+
+# Shrinks the window to 640x480 after picture full, takes picture small and sets cropped and
+# scaled to its RMSE to full's lower-left quarter and to full scaled down to a quarter.
+shrink_to_quarter() {
+  resize_to 640 480
+  fresh_shot small
+  [ "$(size_of small)" = "640x480" ] || fail "picture is $(size_of small) in a 640x480 window"
+  convert "$scratch/full.png" -crop 640x480+0+480 +repage "$scratch/lower-left.png"
+  convert "$scratch/full.png" -resize '640x480!' "$scratch/scaled.png"
+  cropped=$(rmse small lower-left)
+  scaled=$(rmse small scaled)
+}
