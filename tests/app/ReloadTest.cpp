@@ -34,6 +34,17 @@ GLint samplerUnit(const Shader& shader, const char* name) {
     return unit;
 }
 
+// Copies the runtime folder's stage files into the scratch folder, now the working folder, with a
+// composite of one constant colour. Without the record of the source folder, F5 reads the copies
+// edited there.
+void copyStageFiles(const ScratchDir& scratch) {
+    for (const auto& entry : fs::directory_iterator(scratch.previous))
+        if (entry.is_regular_file() && entry.path().extension() != "" &&
+            entry.path().filename() != kShaderSourceRecord)
+            fs::copy_file(entry.path(), entry.path().filename());
+    writeFile("BloomShader.fs", kConstantComposite);
+}
+
 bool everyPixelIs(const FrameImage& image, unsigned char r, unsigned char g, unsigned char b) {
     for (size_t i = 0; i < image.rgb.size(); i += 3)
         if (image.rgb[i] != r || image.rgb[i + 1] != g || image.rgb[i + 2] != b) return false;
@@ -62,14 +73,8 @@ protected:
 TEST_F(Reload, ANewCompositeShowsNextFrameAndABrokenOneKeepsTheOld) {
     LoadedDemo loaded;
     Demo& demo = loaded.demo;
-    const fs::path runFolder = fs::current_path();
     ScratchDir scratch;
-    // Without the record of the source folder, F5 reads the copies edited here.
-    for (const auto& entry : fs::directory_iterator(runFolder))
-        if (entry.is_regular_file() && entry.path().extension() != "" &&
-            entry.path().filename() != kShaderSourceRecord)
-            fs::copy_file(entry.path(), entry.path().filename());
-    writeFile("BloomShader.fs", kConstantComposite);
+    copyStageFiles(scratch);
 
     Instruments instruments = startInstruments(DemoOptions{});
     const Programs before = demo.programs;
@@ -112,13 +117,8 @@ TEST_F(Reload, ANewCompositeShowsNextFrameAndABrokenOneKeepsTheOld) {
 TEST_F(Reload, TheAntialiasProgramIsBuiltOnFirstUseAndABrokenOneHasNoEffect) {
     LoadedDemo loaded;
     Demo& demo = loaded.demo;
-    const fs::path runFolder = fs::current_path();
     ScratchDir scratch;
-    for (const auto& entry : fs::directory_iterator(runFolder))
-        if (entry.is_regular_file() && entry.path().extension() != "" &&
-            entry.path().filename() != kShaderSourceRecord)
-            fs::copy_file(entry.path(), entry.path().filename());
-    writeFile("BloomShader.fs", kConstantComposite);
+    copyStageFiles(scratch);
     writeFile("AntialiasShader.fs", "#version 330 core\nthis is not GLSL\n");
 
     Instruments instruments = startInstruments(DemoOptions{});
@@ -135,7 +135,7 @@ TEST_F(Reload, TheAntialiasProgramIsBuiltOnFirstUseAndABrokenOneHasNoEffect) {
     EXPECT_TRUE(everyPixelIs(frame, 51, 102, 204));
     EXPECT_EQ(captureStdout([&] { inspectedFrame(loaded, instruments, 3.0); }), "");
 
-    fs::copy_file(runFolder / "AntialiasShader.fs", "AntialiasShader.fs",
+    fs::copy_file(fs::path(scratch.previous) / "AntialiasShader.fs", "AntialiasShader.fs",
                   fs::copy_options::overwrite_existing);
     EXPECT_EQ(pressF5(instruments, demo), "Shaders reloaded\n");
     EXPECT_NE(demo.programs.AntialiasShader.id, 0u);
