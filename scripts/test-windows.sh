@@ -65,7 +65,10 @@ sys.exit(0 if mean <= 1.5 and share <= 0.5 else 1)
 EOF
 }
 
+# wineboot goes on setting the prefix up in the background; a program started meanwhile was
+# seen to fail to start GLFW, so the checks wait for it to end.
 wineboot --init >/dev/null 2>&1 || true
+timeout 120 wineserver -w || true
 
 # The capture tool's frame at 11 s, against the Linux one.
 "$linuxRun/vantorrick-capture" --quiet --out "$scratch/linux" 11 >/dev/null
