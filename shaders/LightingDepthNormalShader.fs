@@ -26,6 +26,14 @@
 // pay for all twelve, and only in the lit pass. The materials' separate specular map is not
 // read: one lookup fewer per pixel.
 //
+// Specular anti-aliasing ("specularAA" 1): the planks' bevels are a few texels of the normal map,
+// a pixel or less on screen, and the mip level a pixel reads averages their tilted normals with
+// the flat ones beside them. The renormalised average is one normal with a sharp highlight that a
+// pixel catches or misses by chance, so the seams show dotted lines that crawl as the camera
+// moves. The average's length says how much the normals under the pixel disagree; the highlight
+// is widened by that spread (Toksvig, see toksvigExponent) and its normalisation follows, so it
+// is dimmer and keeps its energy. At 0 the highlight is the fixed x^64 below.
+//
 // While the environment capture draws ("encodeForProbe" 1), output 0 is stored in the probe's
 // 8-bit encoding instead of as linear light; the lit pass sets it back to 0.
 //
@@ -34,8 +42,9 @@
 // Inputs: "texture_diffuse" (colour, specular strength in alpha), "texture_normal" (material
 // maps), "depthMap" (unit 0), "lightPos", "lightColor", "viewPos", "farPlane",
 // "useNormalMapping" (1: tangent-space normal map, 0: vertex normal), "encodeForProbe" (1:
-// output 0 in the probe's encoding), "penumbraAngle" (shadow disk radius per metre from the
-// light; 0: one filtered comparison, hard shadows).
+// output 0 in the probe's encoding), "specularAA" (1: highlights widened by the normal map's
+// spread within the pixel), "penumbraAngle" (shadow disk radius per metre from the light; 0: one
+// filtered comparison, hard shadows).
 in VertexOut {
     vec3 worldPos;
     vec3 normal;
@@ -57,6 +66,7 @@ uniform float farPlane;
 uniform int useNormalMapping;
 uniform int encodeForProbe;
 uniform float penumbraAngle;  // shadow disk radius per metre from the light; 0: hard shadows
+uniform int specularAA;       // 1: highlights widened by the normal map's spread in the pixel
 
 const float kPi = 3.14159265;
 const float kLightIntensity = 24.0;      // radiance scale of a white light at 1 m
@@ -109,6 +119,20 @@ float power64(float x)
     x *= x;
     x *= x;
     return x * x;
+}
+
+// Toksvig's exponent for the normals under the pixel. The mip level the pixel reads holds the
+// average of the unit normals it covers, shorter the more they disagree: with the average's
+// length a, the normals spread about it as a Gaussian of variance (1 - a) / a, and a lobe of
+// exponent s blurred by that spread is close to one of exponent s' = a s / (a + s (1 - a)).
+// The length is taken relative to level 0's at the same place, so the bilinear blend of
+// neighbouring texels and the 8-bit rounding, which shorten level 0 too, count as no spread.
+float toksvigExponent(vec2 uv)
+{
+    float averaged = length(texture(texture_normal, uv).rgb * 2.0 - 1.0);
+    float finest = length(textureLod(texture_normal, uv, 0.0).rgb * 2.0 - 1.0);
+    float agreement = clamp(averaged / max(finest, 1e-4), 1e-3, 1.0);
+    return agreement * kShininess / (agreement + kShininess * (1.0 - agreement));
 }
 
 // Zero at and beyond farPlane, with no kink where it gets there.
@@ -206,6 +230,7 @@ void main()
     vec3 albedo = srgbToLinear(diffuse.rgb);
     vec3 geoNormal = safeNormalize(fs_in.normal, vec3(0.0, 1.0, 0.0));
     vec3 normal = useNormalMapping == 1 ? mappedNormal(geoNormal, uv) : geoNormal;
+    float exponent = specularAA == 1 && useNormalMapping == 1 ? toksvigExponent(uv) : kShininess;
 
     vec3 toLight = lightPos - fs_in.worldPos;
     float dist = length(toLight);
@@ -219,8 +244,10 @@ void main()
         if (visibility > 0.0) {
             vec3 viewDir = safeNormalize(viewPos - fs_in.worldPos, geoNormal);
             vec3 halfway = safeNormalize(lightDir + viewDir, normal);
-            float highlight = (kShininess + 8.0) / (8.0 * kPi) *
-                              power64(max(dot(normal, halfway), 0.0));
+            float nDotH = max(dot(normal, halfway), 0.0);
+            float highlight = specularAA == 1
+                                  ? (exponent + 8.0) / (8.0 * kPi) * pow(nDotH, exponent)
+                                  : (kShininess + 8.0) / (8.0 * kPi) * power64(nDotH);
             float arriving = kLightIntensity * distanceFalloff(dist) * nDotL * visibility *
                              min(geoCos * kTerminatorSharpness, 1.0);
             radiance += lightColor * arriving * (albedo / kPi + diffuse.a * highlight);

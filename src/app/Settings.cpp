@@ -202,6 +202,10 @@ const std::vector<Setting> kSettings = {
      0.0f, "fxaa: smooth the finished picture's edges in a pass after the composite", true,
      [](const SettingPlaces&) { return choiceValue(renderSettings.antialiasing ? 1 : 0); },
      [](SettingPlaces&, const SettingValue& v) { renderSettings.antialiasing = v.choice == 1; }},
+    {"specular-aa", SettingGroup::Sharpness, SettingKind::Choice, "off", {"on", "off"}, 0.0f, 0.0f,
+     "widen each highlight by how much the surface's normal turns within the pixel", true,
+     [](const SettingPlaces&) { return onOff(renderSettings.specularAntialiasing); },
+     [](SettingPlaces&, const SettingValue& v) { renderSettings.specularAntialiasing = isOn(v); }},
 
     {"view", SettingGroup::View, SettingKind::Choice, "final",
      {"final", "hdr", "bright", "blur", "shadow", "probe"}, 0.0f, 0.0f,
