@@ -228,6 +228,67 @@ TEST_F(SettingsFrames, BoxParallaxShowsTheRoomBehindClearGlassWhereItIs) {
     EXPECT_LT(boxError, infinityError * 0.8);
 }
 
+// At 32 s the tour sweeps over the floor right after a hold, and the seams' bevels catch the
+// light: frames 2 ms of tour apart move the floor by about a pixel, and the light is held.
+constexpr double kSeamTime = 32.0;
+constexpr double kSeamStep = 0.002;
+constexpr int kSeamBlock = 8;
+
+// The 8x8 blocks of the near floor at 32 s (rows 700 to 956, left of the rug) where any of
+// `frames` has a highlight: a pixel brighter than 200.
+std::vector<Pixel> seamHighlightBlocks(const std::vector<FrameImage>& frames) {
+    std::vector<Pixel> blocks;
+    for (int top = 700; top + kSeamBlock <= 956; top += kSeamBlock)
+        for (int left = 0; left + kSeamBlock <= 896; left += kSeamBlock) {
+            bool lit = false;
+            for (const FrameImage& frame : frames)
+                for (int y = top; y < top + kSeamBlock; ++y)
+                    for (int x = left; x < left + kSeamBlock; ++x)
+                        lit = lit || luminance(frame, static_cast<std::size_t>(y) * frame.width + x) > 200.0;
+            if (lit) blocks.push_back({left, top});
+        }
+    return blocks;
+}
+
+double blockMean(const FrameImage& frame, Pixel block) {
+    double sum = 0.0;
+    for (int y = block.y; y < block.y + kSeamBlock; ++y)
+        for (int x = block.x; x < block.x + kSeamBlock; ++x)
+            sum += luminance(frame, static_cast<std::size_t>(y) * frame.width + x);
+    return sum / (kSeamBlock * kSeamBlock);
+}
+
+// How much the blocks' mean luminance changes from each frame to the next. A highlight that is
+// resolved slides with the floor and keeps its light within the block; one that a pixel catches
+// or misses by chance flickers, and the block's mean with it.
+double flicker(const std::vector<FrameImage>& frames, const std::vector<Pixel>& blocks) {
+    double sum = 0.0;
+    for (std::size_t k = 0; k + 1 < frames.size(); ++k)
+        for (const Pixel& block : blocks)
+            sum += std::abs(blockMean(frames[k + 1], block) - blockMean(frames[k], block));
+    return sum;
+}
+
+TEST_F(SettingsFrames, SpecularAntialiasingCalmsTheSeamsHighlights) {
+    std::vector<FrameImage> sparkling;
+    std::vector<FrameImage> calm;
+    for (int k = 0; k < 4; ++k) {
+        const double time = kSeamTime + k * kSeamStep;
+        sparkling.push_back(frameWith(time, {"light-animation=off"}));
+        calm.push_back(frameWith(time, {"light-animation=off", "specular-aa=on"}));
+    }
+    // The seams as the default frame shows them, so that dimmer highlights select no fewer blocks.
+    const std::vector<Pixel> blocks = seamHighlightBlocks(sparkling);
+    ASSERT_GT(blocks.size(), 100u);
+    const double without = flicker(sparkling, blocks);
+    const double with = flicker(calm, blocks);
+    std::printf("seam flicker over %zu blocks: %.0f without, %.0f with specular-aa\n",
+                blocks.size(), without, with);
+    EXPECT_LT(with, without * 0.7);
+    EXPECT_EQ(frameWith(kSeamTime, {"light-animation=off", "specular-aa=off"}).rgb,
+              sparkling[0].rgb);
+}
+
 TEST_F(SettingsFrames, ExposureTwoRaisesTheMeanLuminance) {
     const double base = meanLuminance(defaultFrame());
     EXPECT_GT(meanLuminance(frameWith(kGlassTime, {"exposure=2"})), base + 10.0);
