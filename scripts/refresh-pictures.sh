@@ -132,5 +132,7 @@ else
   # The glass figure at full size.
   side_by_side frame-probe-parallax 11 360x480+380+240 "probe at infinity|probe-parallax=off" \
     "box-projected probe|probe-parallax=box"
+  # The near floor's seams at full size, where the tour sweeps over them after its hold.
+  side_by_side frame-specular-aa 32 480x300+120+656 "off|specular-aa=off" "on|specular-aa=on"
 fi
 step_done

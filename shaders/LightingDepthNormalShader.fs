@@ -75,6 +75,7 @@ const float kAmbient = 0.05;
 const float kShininess = 64.0;           // 2^6: see power64
 const float kTerminatorSharpness = 8.0;  // fades light over the last few degrees of the terminator
 const float kMaxRadiance = 1000.0;       // far below the half-float limit: no infinities
+const float kRoundingLength = 0.007;     // how far 8-bit rounding moves a unit normal's length
 
 const float kNormalOffsetTexels = 1.0;
 const float kDepthBiasTexels = 1.0;
@@ -97,16 +98,15 @@ vec3 safeNormalize(vec3 v, vec3 fallback)
 
 #include "common/gradientNoise.glsl"
 
-// Tangent-space normal map through a Gram-Schmidt re-orthogonalised frame; the vertex normal
-// where the mesh has no usable tangent.
-vec3 mappedNormal(vec3 normal, vec2 uv)
+// The tangent-space normal map's value m (2 texel - 1) through a Gram-Schmidt re-orthogonalised
+// frame; the vertex normal where the mesh has no usable tangent.
+vec3 mappedNormal(vec3 normal, vec3 m)
 {
     vec3 tangent = fs_in.tangent - normal * dot(normal, fs_in.tangent);
     float tangentSquared = dot(tangent, tangent);
     if (tangentSquared < 1e-12) return normal;
     tangent *= inversesqrt(tangentSquared);
     vec3 bitangent = cross(normal, tangent) * (fs_in.handedness < 0.0 ? -1.0 : 1.0);
-    vec3 m = texture(texture_normal, uv).rgb * 2.0 - 1.0;
     return safeNormalize(tangent * m.x + bitangent * m.y + normal * m.z, normal);
 }
 
@@ -121,17 +121,16 @@ float power64(float x)
     return x * x;
 }
 
-// Toksvig's exponent for the normals under the pixel. The mip level the pixel reads holds the
-// average of the unit normals it covers, shorter the more they disagree: with the average's
-// length a, the normals spread about it as a Gaussian of variance (1 - a) / a, and a lobe of
-// exponent s blurred by that spread is close to one of exponent s' = a s / (a + s (1 - a)).
-// The length is taken relative to level 0's at the same place, so the bilinear blend of
-// neighbouring texels and the 8-bit rounding, which shorten level 0 too, count as no spread.
-float toksvigExponent(vec2 uv)
+// Toksvig's exponent for the normals under the pixel, from the map's value m at the mip level the
+// pixel reads. That level holds the average of the unit normals it covers, shorter the more they
+// disagree: with the average's length a, the normals spread about it as a Gaussian of variance
+// (1 - a) / a, and a lobe of exponent s blurred by that spread is close to one of exponent
+// s' = a s / (a + s (1 - a)). The 8-bit texels themselves are unit length only to within their
+// rounding, which alone would lower 64 to 48 texel by texel: lengths within kRoundingLength of 1
+// count as no spread.
+float toksvigExponent(vec3 m)
 {
-    float averaged = length(texture(texture_normal, uv).rgb * 2.0 - 1.0);
-    float finest = length(textureLod(texture_normal, uv, 0.0).rgb * 2.0 - 1.0);
-    float agreement = clamp(averaged / max(finest, 1e-4), 1e-3, 1.0);
+    float agreement = clamp(length(m) / (1.0 - kRoundingLength), 1e-3, 1.0);
     return agreement * kShininess / (agreement + kShininess * (1.0 - agreement));
 }
 
@@ -229,8 +228,8 @@ void main()
     vec4 diffuse = texture(texture_diffuse, uv);
     vec3 albedo = srgbToLinear(diffuse.rgb);
     vec3 geoNormal = safeNormalize(fs_in.normal, vec3(0.0, 1.0, 0.0));
-    vec3 normal = useNormalMapping == 1 ? mappedNormal(geoNormal, uv) : geoNormal;
-    float exponent = specularAA == 1 && useNormalMapping == 1 ? toksvigExponent(uv) : kShininess;
+    vec3 m = texture(texture_normal, uv).rgb * 2.0 - 1.0;
+    vec3 normal = useNormalMapping == 1 ? mappedNormal(geoNormal, m) : geoNormal;
 
     vec3 toLight = lightPos - fs_in.worldPos;
     float dist = length(toLight);
@@ -245,9 +244,15 @@ void main()
             vec3 viewDir = safeNormalize(viewPos - fs_in.worldPos, geoNormal);
             vec3 halfway = safeNormalize(lightDir + viewDir, normal);
             float nDotH = max(dot(normal, halfway), 0.0);
-            float highlight = specularAA == 1
-                                  ? (exponent + 8.0) / (8.0 * kPi) * pow(nDotH, exponent)
-                                  : (kShininess + 8.0) / (8.0 * kPi) * power64(nDotH);
+            // NOTE: llvmpipe runs both sides of this if for every block of pixels, so the widened
+            // side reuses the lookup the normal came from: off, it costs a few operations.
+            float highlight;
+            if (specularAA == 1 && useNormalMapping == 1) {
+                float exponent = toksvigExponent(m);
+                highlight = (exponent + 8.0) / (8.0 * kPi) * pow(nDotH, exponent);
+            } else {
+                highlight = (kShininess + 8.0) / (8.0 * kPi) * power64(nDotH);
+            }
             float arriving = kLightIntensity * distanceFalloff(dist) * nDotL * visibility *
                              min(geoCos * kTerminatorSharpness, 1.0);
             radiance += lightColor * arriving * (albedo / kPi + diffuse.a * highlight);

@@ -203,7 +203,7 @@ const std::vector<Setting> kSettings = {
      [](const SettingPlaces&) { return choiceValue(renderSettings.antialiasing ? 1 : 0); },
      [](SettingPlaces&, const SettingValue& v) { renderSettings.antialiasing = v.choice == 1; }},
     {"specular-aa", SettingGroup::Sharpness, SettingKind::Choice, "off", {"on", "off"}, 0.0f, 0.0f,
-     "widen each highlight by how much the surface's normal turns within the pixel", true,
+     "widen highlights by how much the normal map's normals disagree within the pixel", true,
      [](const SettingPlaces&) { return onOff(renderSettings.specularAntialiasing); },
      [](SettingPlaces&, const SettingValue& v) { renderSettings.specularAntialiasing = isOn(v); }},
 
