@@ -14,6 +14,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -240,12 +241,14 @@ std::vector<Pixel> seamHighlightBlocks(const std::vector<FrameImage>& frames) {
     std::vector<Pixel> blocks;
     for (int top = 700; top + kSeamBlock <= 956; top += kSeamBlock)
         for (int left = 0; left + kSeamBlock <= 896; left += kSeamBlock) {
-            bool lit = false;
+            double brightest = 0.0;
             for (const FrameImage& frame : frames)
                 for (int y = top; y < top + kSeamBlock; ++y)
                     for (int x = left; x < left + kSeamBlock; ++x)
-                        lit = lit || luminance(frame, static_cast<std::size_t>(y) * frame.width + x) > 200.0;
-            if (lit) blocks.push_back({left, top});
+                        brightest = std::max(
+                            brightest,
+                            luminance(frame, static_cast<std::size_t>(y) * frame.width + x));
+            if (brightest > 200.0) blocks.push_back({left, top});
         }
     return blocks;
 }
