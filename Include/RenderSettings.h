@@ -15,7 +15,7 @@ struct RenderSettings {
     float anisotropy = 1.0f;       // the material images' anisotropic filtering degree
     bool antialiasing = false;     // FXAA of the tone-mapped picture, as a pass after the composite
     bool probeParallax = false;    // the figure's probe lookups corrected against the room's box
-    bool specularAntialiasing = false;  // highlights widened by the normal's spread in the pixel
+    bool specularAntialiasing = false;  // highlights widened by the normal map's spread in a pixel
 };
 
 extern RenderSettings renderSettings;
