@@ -137,6 +137,39 @@ FrameImage screenshotImage(Instruments& instruments, Demo& demo) {
     });
 }
 
+// What each inspection key does, once per press.
+void inspectionKeyPressed(InspectionAction action, Instruments& instruments, Demo& demo) {
+    GLFWwindow* window = demo.window;
+    switch (action) {
+        case InspectionAction::Overlay:
+            instruments.overlayShown = !instruments.overlayShown;
+            if (instruments.overlayShown) restartFrameTimes(instruments.overlay);
+            showNote(instruments.overlayShown ? "overlay on" : "overlay off", glfwGetTime());
+            break;
+        case InspectionAction::View: {
+            const bool back = keyState(window, GLFW_KEY_LEFT_SHIFT) == GLFW_PRESS ||
+                              keyState(window, GLFW_KEY_RIGHT_SHIFT) == GLFW_PRESS;
+            instruments.view = stepView(instruments.view, back);
+            showNote(std::string("view: ") + viewTitle(instruments.view), glfwGetTime());
+            break;
+        }
+        case InspectionAction::Panel:
+            toggleSettingsPanel(instruments.panel, instruments.ui, window);
+            showNote(instruments.panel.open ? "settings panel open" : "settings panel closed",
+                     glfwGetTime());
+            break;
+        case InspectionAction::Reload: {
+            const int kept = reloadPrograms(demo.programs);
+            showNote(kept == 0 ? "shaders reloaded"
+                               : "shaders reloaded: " + std::to_string(kept) +
+                                     " kept their previous version (see the console)",
+                     glfwGetTime());
+            break;
+        }
+        case InspectionAction::Screenshot: instruments.screenshotWanted = true; break;
+    }
+}
+
 }  // namespace
 
 Instruments startInstruments(const DemoOptions& options) {
@@ -148,32 +181,11 @@ Instruments startInstruments(const DemoOptions& options) {
 }
 
 void readInstrumentKeys(Instruments& instruments, Demo& demo) {
-    GLFWwindow* window = demo.window;
-    if (pressed(window, GLFW_KEY_F1, instruments.overlayKeyHeld)) {
-        instruments.overlayShown = !instruments.overlayShown;
-        if (instruments.overlayShown) restartFrameTimes(instruments.overlay);
-        showNote(instruments.overlayShown ? "overlay on" : "overlay off", glfwGetTime());
+    for (int i = 0; i < kInspectionKeyCount; ++i) {
+        const InspectionKey& row = kInspectionKeys[i];
+        if (pressed(demo.window, row.key, instruments.keyHeld[i]))
+            inspectionKeyPressed(row.action, instruments, demo);
     }
-    if (pressed(window, GLFW_KEY_F2, instruments.viewKeyHeld)) {
-        const bool back = keyState(window, GLFW_KEY_LEFT_SHIFT) == GLFW_PRESS ||
-                          keyState(window, GLFW_KEY_RIGHT_SHIFT) == GLFW_PRESS;
-        instruments.view = stepView(instruments.view, back);
-        showNote(std::string("view: ") + viewTitle(instruments.view), glfwGetTime());
-    }
-    if (pressed(window, GLFW_KEY_F3, instruments.panelKeyHeld)) {
-        toggleSettingsPanel(instruments.panel, instruments.ui, window);
-        showNote(instruments.panel.open ? "settings panel open" : "settings panel closed",
-                 glfwGetTime());
-    }
-    if (pressed(window, GLFW_KEY_F5, instruments.reloadKeyHeld)) {
-        const int kept = reloadPrograms(demo.programs);
-        showNote(kept == 0 ? "shaders reloaded"
-                           : "shaders reloaded: " + std::to_string(kept) +
-                                 " kept their previous version (see the console)",
-                 glfwGetTime());
-    }
-    if (pressed(window, GLFW_KEY_F12, instruments.screenshotKeyHeld))
-        instruments.screenshotWanted = true;
 }
 
 void beginInstrumentedFrame(Instruments& instruments, Demo& demo) {

@@ -1,12 +1,14 @@
-// Looking inside a frame while the demo runs: F1 shows the statistics overlay, F2 and Shift+F2
-// step through the views of the frame's targets, F5 rebuilds the eight programs from their
-// files, F12 saves the frame's image. None of these keys is one the keyboard controls read, and
+// Looking inside a frame while the demo runs, with the keys of kInspectionKeys: F1 shows the
+// statistics overlay, F2 and Shift+F2 step through the views of the frame's targets, F3 opens the
+// settings panel, F5 rebuilds the programs from their files, F12 saves the 1280 x 960 frame with
+// what is drawn over it. None of these keys is one the keyboard controls read, and
 // with none pressed (and no option given) the frame, its pictures and the console are untouched.
 #pragma once
 
 #include "DebugView.h"
 #include "FittedFrame.h"
 #include "Demo.h"
+#include "InspectionKeys.h"
 #include "Options.h"
 #include "Overlay.h"
 #include "ScreenshotTarget.h"
@@ -20,12 +22,8 @@ struct Instruments {
     View view = View::Final;
     bool screenshotWanted = false;
     std::string screenshotFolder;
-    // Each key acts once per press, however many frames it is held.
-    bool overlayKeyHeld = false;
-    bool viewKeyHeld = false;
-    bool reloadKeyHeld = false;
-    bool screenshotKeyHeld = false;
-    bool panelKeyHeld = false;
+    // Each key of kInspectionKeys acts once per press, however many frames it is held.
+    bool keyHeld[kInspectionKeyCount] = {};
     bool fitToWindow = false;  // the present setting: fit, or fixed at the lower left
     FittedFrame fitted;
     DebugView debugView;
@@ -37,8 +35,8 @@ struct Instruments {
 
 // The overlay and view the options ask for; screenshots go to kScreenshotFolder, resolved now.
 Instruments startInstruments(const DemoOptions& options);
-// Polls F1, F2 (with either Shift), F3, F5 and F12 through the keyboard's key-state query, once
-// per frame before it; F5 rebuilds the programs at once.
+// Polls the keys of kInspectionKeys (F2 with either Shift) through the keyboard's key-state
+// query, once per frame before it; F5 rebuilds the programs at once.
 void readInstrumentKeys(Instruments& instruments, Demo& demo);
 // Opens the timing of the frame's passes while the overlay is shown, and points the composite at
 // the window or, while the frame is fitted to the window, at the frame's own target.

@@ -5,6 +5,7 @@
 
 #include "ArgumentEcho.h"
 #include "Camera.h"
+#include "InspectionKeys.h"
 #include "NumberText.h"
 #include "Settings.h"
 #include "TourClock.h"
@@ -29,28 +30,26 @@ const char* const kDemoUsage =
 
 // Keys are read once per frame, and frames can take a third of a second: a key that acts while
 // held acts in every frame it is down, which the user had better know.
-const char* const kDemoKeys =
-    "keys (those marked * only in free flight):\n"
-    "  Q                switch between the tour and free flight\n"
-    "  W S A D *        fly forward, back, left, right\n"
-    "  mouse, wheel     turn the camera, zoom\n"
-    "  F                print the frames per second once a second on/off\n"
-    "  C                light-colour animation on/off\n"
-    "  R *              mirror or glass figure\n"
-    "  X Y Z *          capture centre +0.1 on that axis (-0.1 with Left Shift)\n"
-    "  Up Down *        refractive index +0.01 / -0.01\n"
-    "  Delete *         record the camera as a keyframe\n"
-    "  Enter *          print the recorded keyframes as C++ source\n"
-    "  F1               statistics overlay on/off\n"
-    "  F2, Shift+F2     next, previous view of the frame's targets\n"
-    "  F3               settings panel on/off (the mouse works the panel while it is open)\n"
-    "  F5               rebuild the programs from the shader files\n"
-    "  F12              save the window's image as a PNG\n"
-    "  Escape           quit\n"
-    "F, C, Delete, Enter, X Y Z and Up Down act once per frame while held, not once per press:\n"
-    "a hold of a second at three frames per second flips F or C three times, records three\n"
-    "keyframes or steps three times. Q, R and F1 to F12 act once per press. A tap between two\n"
-    "frames is never lost: it acts once, in the next frame.\n";
+std::string demoKeys() {
+    return "keys (those marked * only in free flight):\n"
+           "  Q                switch between the tour and free flight\n"
+           "  W S A D *        fly forward, back, left, right\n"
+           "  mouse, wheel     turn the camera, zoom\n"
+           "  F                print the frames per second once a second on/off\n"
+           "  C                light-colour animation on/off\n"
+           "  R *              mirror or glass figure\n"
+           "  X Y Z *          capture centre +0.1 on that axis (-0.1 with Left Shift)\n"
+           "  Up Down *        refractive index +0.01 / -0.01\n"
+           "  Delete *         record the camera as a keyframe\n"
+           "  Enter *          print the recorded keyframes as C++ source\n" +
+           inspectionKeysHelp() +
+           "  Escape           quit\n"
+           "F, C, Delete, Enter, X Y Z and Up Down act once per frame while held, not once per "
+           "press:\n"
+           "a hold of a second at three frames per second flips F or C three times, records three\n"
+           "keyframes or steps three times. Q, R and F1 to F12 act once per press. A tap between two\n"
+           "frames is never lost: it acts once, in the next frame.\n";
+}
 
 namespace {
 
@@ -82,7 +81,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         if (arg == "--help" || arg == "-h") {
             CommandLine help;
             help.run = false;
-            help.output = std::string(kDemoUsage) + kDemoKeys;
+            help.output = std::string(kDemoUsage) + demoKeys();
             return help;
         } else if (arg == "--list-settings") {
             CommandLine listing;

@@ -39,7 +39,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 extern const char* const kDemoUsage;
 // The keys and what they do; --help prints them after the usage.
-extern const char* const kDemoKeys;
+std::string demoKeys();
 
 // After start-up: --tour installs the tour read from its file and --record names where Enter
 // saves; then --start poses the tour at its time, with the clock set to it as the capture

@@ -5,6 +5,7 @@
 #include "Camera.h"
 #include "Demo.h"
 #include "FrameState.h"
+#include "InspectionKeys.h"
 
 #include <imgui.h>
 
@@ -116,7 +117,8 @@ void sceneSection(const Demo& demo, View view) {
     vec3Line("capture centre", frameState.captureCenter);
     ImGui::Separator();
     ImGui::Text("view: %s", viewTitle(view));
-    ImGui::TextDisabled("F1 overlay  F2/Shift+F2 view  F5 shaders  F12 shot");
+    static const std::string hint = inspectionKeysHint();
+    ImGui::TextDisabled("%s", hint.c_str());
 }
 
 // The face labels sit in the bottom-right corner of each cell, clear of the panel; the frame

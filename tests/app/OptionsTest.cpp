@@ -5,6 +5,7 @@
 #include "CameraPath.h"
 #include "Fixtures.h"
 #include "FrameState.h"
+#include "InspectionKeys.h"
 #include "Options.h"
 #include "TourCapture.h"
 #include "TourFile.h"
@@ -12,6 +13,7 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -87,13 +89,18 @@ TEST(CommandLine, StopsWithAStatusAndSaysWhy) {
 
 TEST(CommandLine, HelpEndsWithTheKeysAndWhichActWhileHeld) {
     const std::string help = parseCommandLine({"--help"}).output;
-    const std::string keys = kDemoKeys;
+    const std::string keys = demoKeys();
     ASSERT_GT(help.size(), keys.size());
     EXPECT_EQ(help.substr(help.size() - keys.size()), keys);
-    for (const char* key :
-         {"  Q ", "  W S A D ", "  F ", "  C ", "  R ", "  X Y Z ", "  Up Down ", "  Delete ",
-          "  Enter ", "  F1 ", "  F2, Shift+F2 ", "  F3 ", "  F5 ", "  F12 ", "  Escape "})
+    for (const char* key : {"  Q ", "  W S A D ", "  F ", "  C ", "  R ", "  X Y Z ", "  Up Down ",
+                            "  Delete ", "  Enter ", "  Escape "})
         EXPECT_NE(keys.find(key), std::string::npos) << key;
+    // Each inspection key on a line of its own, its words in the keys' column.
+    for (const InspectionKey& row : kInspectionKeys) {
+        char line[160];
+        std::snprintf(line, sizeof line, "\n  %-16s %s\n", row.keys, row.meaning);
+        EXPECT_NE(keys.find(line), std::string::npos) << row.keys;
+    }
     EXPECT_NE(keys.find("F, C, Delete, Enter, X Y Z and Up Down act once per frame while held"),
               std::string::npos);
 }

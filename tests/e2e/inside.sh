@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Looking inside a frame in the real window: F12 saves the window's image beside the runtime
+# Looking inside a frame in the real window: F12 saves the 1280x960 frame beside the runtime
 # folder and says where; F5 rebuilds the programs (a composite changed to a constant colour shows,
 # a broken one prints the loader's messages and the constant stays); Shift+F2 and F2 step through
 # the views (the probe's cross with its black corners, back to the final image, on to the HDR

@@ -1,0 +1,23 @@
+// The inspection keys in one table: the key handling polls its rows, --help lists them and the
+// overlay's hint names them, so a new key is one row here and its action in Instruments.cpp.
+#pragma once
+
+#include <string>
+
+enum class InspectionAction { Overlay, View, Panel, Reload, Screenshot };
+
+struct InspectionKey {
+    InspectionAction action;
+    int key;              // the window library's key code
+    const char* keys;     // as --help names them, e.g. "F2, Shift+F2"
+    const char* meaning;  // --help's words for what it does
+    const char* hint;     // the overlay's word for it
+};
+
+constexpr int kInspectionKeyCount = 5;
+extern const InspectionKey kInspectionKeys[kInspectionKeyCount];
+
+// --help's lines for the table, each "  KEYS" padded to the keys' column, then the meaning.
+std::string inspectionKeysHelp();
+// The overlay's one-line reminder, e.g. "F1 overlay  F2/Shift+F2 view  ...".
+std::string inspectionKeysHint();
