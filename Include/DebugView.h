@@ -6,6 +6,7 @@
 #include <glad/gl.h>
 
 #include <string>
+#include <vector>
 
 enum class View { Final, Hdr, Bright, Blur, Shadow, Probe };
 
@@ -13,6 +14,10 @@ constexpr int kViewCount = 6;
 
 // "final", "hdr", "bright", "blur", "shadow", "probe": the names --view takes.
 const char* viewName(View view);
+// Every view's name, in F2 order (the order of View).
+std::vector<const char*> viewNames();
+// The names joined by ", ", the last by lastSeparator: "final, hdr, ... or probe" for " or ".
+std::string viewNamesText(const char* lastSeparator);
 // What the overlay shows for a view, e.g. "HDR scene (exposure applied, clamped)".
 const char* viewTitle(View view);
 // True and the view when name is one of viewName's.

@@ -7,8 +7,8 @@
 
 const InspectionKey kInspectionKeys[kInspectionKeyCount] = {
     {InspectionAction::Overlay, GLFW_KEY_F1, "F1", "statistics overlay on/off", "overlay"},
-    {InspectionAction::View, GLFW_KEY_F2, "F2, Shift+F2", "next, previous view of the frame's targets",
-     "view"},
+    {InspectionAction::View, GLFW_KEY_F2, "F2, Shift+F2",
+     "next, previous view of the frame's targets", "view"},
     {InspectionAction::Panel, GLFW_KEY_F3, "F3",
      "settings panel on/off (the mouse works the panel while it is open)", "settings"},
     {InspectionAction::Reload, GLFW_KEY_F5, "F5", "rebuild the programs from the shader files",

@@ -74,20 +74,20 @@ void drawUiWindows(Instruments& instruments, Demo& demo, bool frameSized) {
     Overlay& overlay = instruments.overlay;
     SettingsPanel& panel = instruments.panel;
     const std::string note = frameSized ? "" : noteAt(glfwGetTime());
-    if (!instruments.overlayShown && !panel.open && note.empty()) return;
-    if (instruments.overlayShown && !frameSized) recordFrameTime(overlay);
+    if (!instruments.inspection.overlayShown && !panel.open && note.empty()) return;
+    if (instruments.inspection.overlayShown && !frameSized) recordFrameTime(overlay);
     UiFrame frame;
     frame.firstLayout =
-        (instruments.overlayShown && !overlay.laidOut) || (panel.open && !panel.laidOut);
+        (instruments.inspection.overlayShown && !overlay.laidOut) || (panel.open && !panel.laidOut);
     frame.mouse = panel.open && !frameSized;
     frame.frameSized = frameSized;
-    SettingPlaces places{&demo, &instruments};
+    SettingPlaces places{&demo, &instruments.inspection};
     startUi(instruments.ui, demo.window);
     // One group for frame debuggers: the overlay and the panel are windows of one ImGui draw.
     beginDebugGroup("overlay and settings panel");
     drawUi(instruments.ui, frame, [&] {
-        if (instruments.overlayShown) {
-            const OverlayRect rect = overlayWindows(overlay, demo, instruments.view);
+        if (instruments.inspection.overlayShown) {
+            const OverlayRect rect = overlayWindows(overlay, demo, instruments.inspection.view);
             if (!frameSized) overlay.rect = rect;
         }
         if (!note.empty()) noteWindow(note);
@@ -97,7 +97,7 @@ void drawUiWindows(Instruments& instruments, Demo& demo, bool frameSized) {
         if (!frameSized) panel = laidOut;
     });
     endDebugGroup();
-    overlay.laidOut = overlay.laidOut || instruments.overlayShown;
+    overlay.laidOut = overlay.laidOut || instruments.inspection.overlayShown;
     panel.laidOut = panel.laidOut || panel.open;
 }
 
@@ -132,7 +132,7 @@ FrameImage screenshotImage(Instruments& instruments, Demo& demo) {
         else
             composeBloom(demo.programs.BloomShader, demo.targets, horizontal,
                          renderSettings.exposure);
-        drawDebugView(instruments.debugView, instruments.view, viewSources(demo));
+        drawDebugView(instruments.debugView, instruments.inspection.view, viewSources(demo));
         drawUiWindows(instruments, demo, true);
     });
 }
@@ -142,15 +142,16 @@ void inspectionKeyPressed(InspectionAction action, Instruments& instruments, Dem
     GLFWwindow* window = demo.window;
     switch (action) {
         case InspectionAction::Overlay:
-            instruments.overlayShown = !instruments.overlayShown;
-            if (instruments.overlayShown) restartFrameTimes(instruments.overlay);
-            showNote(instruments.overlayShown ? "overlay on" : "overlay off", glfwGetTime());
+            instruments.inspection.overlayShown = !instruments.inspection.overlayShown;
+            if (instruments.inspection.overlayShown) restartFrameTimes(instruments.overlay);
+            showNote(instruments.inspection.overlayShown ? "overlay on" : "overlay off",
+                     glfwGetTime());
             break;
         case InspectionAction::View: {
             const bool back = keyState(window, GLFW_KEY_LEFT_SHIFT) == GLFW_PRESS ||
                               keyState(window, GLFW_KEY_RIGHT_SHIFT) == GLFW_PRESS;
-            instruments.view = stepView(instruments.view, back);
-            showNote(std::string("view: ") + viewTitle(instruments.view), glfwGetTime());
+            instruments.inspection.view = stepView(instruments.inspection.view, back);
+            showNote(std::string("view: ") + viewTitle(instruments.inspection.view), glfwGetTime());
             break;
         }
         case InspectionAction::Panel:
@@ -172,10 +173,8 @@ void inspectionKeyPressed(InspectionAction action, Instruments& instruments, Dem
 
 }  // namespace
 
-Instruments startInstruments(const DemoOptions& options) {
+Instruments startInstruments() {
     Instruments instruments;
-    instruments.overlayShown = options.overlayShown;
-    instruments.view = options.view;
     instruments.screenshotFolder = resolvedScreenshotFolder();
     return instruments;
 }
@@ -189,15 +188,15 @@ void readInstrumentKeys(Instruments& instruments, Demo& demo) {
 }
 
 void beginInstrumentedFrame(Instruments& instruments, Demo& demo) {
-    if (instruments.overlayShown) beginPassTimes(instruments.overlay.times);
-    demo.frameFbo = instruments.fitToWindow ? fittedFrameTarget(instruments.fitted) : 0;
+    if (instruments.inspection.overlayShown) beginPassTimes(instruments.overlay.times);
+    demo.frameFbo = instruments.inspection.fitToWindow ? fittedFrameTarget(instruments.fitted) : 0;
 }
 
 PassHook instrumentsHook(Instruments& instruments, Demo& demo) {
     return [&instruments, &demo](Pass pass) {
-        if (instruments.overlayShown) passTimed(instruments.overlay.times, pass);
+        if (instruments.inspection.overlayShown) passTimed(instruments.overlay.times, pass);
         if (pass != kLastPass) return;
-        drawDebugView(instruments.debugView, instruments.view, viewSources(demo));
+        drawDebugView(instruments.debugView, instruments.inspection.view, viewSources(demo));
         if (demo.frameFbo != 0) showFittedFrame(instruments.fitted, demo.window);
         drawUiWindows(instruments, demo, false);
         if (instruments.screenshotWanted) {

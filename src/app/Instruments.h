@@ -9,7 +9,7 @@
 #include "FittedFrame.h"
 #include "Demo.h"
 #include "InspectionKeys.h"
-#include "Options.h"
+#include "Inspection.h"
 #include "Overlay.h"
 #include "ScreenshotTarget.h"
 #include "SettingsPanel.h"
@@ -18,13 +18,11 @@
 #include <string>
 
 struct Instruments {
-    bool overlayShown = false;
-    View view = View::Final;
+    Inspection inspection;  // what the overlay, view and present settings and F1, F2 show
     bool screenshotWanted = false;
     std::string screenshotFolder;
     // Each key of kInspectionKeys acts once per press, however many frames it is held.
     bool keyHeld[kInspectionKeyCount] = {};
-    bool fitToWindow = false;  // the present setting: fit, or fixed at the lower left
     FittedFrame fitted;
     DebugView debugView;
     Overlay overlay;
@@ -33,8 +31,9 @@ struct Instruments {
     UiHost ui;  // the overlay and the panel are its windows
 };
 
-// The overlay and view the options ask for; screenshots go to kScreenshotFolder, resolved now.
-Instruments startInstruments(const DemoOptions& options);
+// Nothing shown over the frame until a setting or a key asks; screenshots go to
+// kScreenshotFolder, resolved now.
+Instruments startInstruments();
 // Polls the keys of kInspectionKeys (F2 with either Shift) through the keyboard's key-state
 // query, once per frame before it; F5 rebuilds the programs at once.
 void readInstrumentKeys(Instruments& instruments, Demo& demo);

@@ -2,7 +2,6 @@
 // options start it in another state for scripts, benchmarks and looking inside a frame.
 #pragma once
 
-#include "DebugView.h"
 #include "Settings.h"
 #include "TourFile.h"
 
@@ -10,18 +9,17 @@
 #include <vector>
 
 struct DemoOptions {
-    bool freeFlight = false;    // --free: the tour off from the first frame, as after Q
-    bool startGiven = false;    // --start SECONDS
-    double startTime = 0.0;     // tour time of the first frame, seconds
-    long frameLimit = 0;        // --frames N: end with status 0 after N frames; 0 runs on
-    bool overlayShown = false;  // --overlay
-    View view = View::Final;    // --view NAME
-    std::string tourFile;       // --tour FILE: play the tour in FILE instead of the built-in one
-    TourFile tour;              // read from tourFile before any window opens (see readTourFile)
-    std::string recordFile;     // --record FILE: Enter also saves the recorded path to FILE
-    std::vector<SettingChoice> settings;  // --set NAME=VALUE, in the order given
-    bool glDebug = false;       // --gl-debug: a debug context, its messages on standard error
-    long renderDocFrame = 0;    // --renderdoc-frame N: RenderDoc captures frame N; 0 captures none
+    bool freeFlight = false;  // --free: the tour off from the first frame, as after Q
+    bool startGiven = false;  // --start SECONDS
+    double startTime = 0.0;   // tour time of the first frame, seconds
+    long frameLimit = 0;      // --frames N: end with status 0 after N frames; 0 runs on
+    std::string tourFile;     // --tour FILE: play the tour in FILE instead of the built-in one
+    TourFile tour;            // read from tourFile before any window opens (see readTourFile)
+    std::string recordFile;   // --record FILE: Enter also saves the recorded path to FILE
+    // --set NAME=VALUE, --overlay (overlay=on) and --view NAME (view=NAME), in the order given
+    std::vector<SettingChoice> settings;
+    bool glDebug = false;     // --gl-debug: a debug context, its messages on standard error
+    long renderDocFrame = 0;  // --renderdoc-frame N: RenderDoc captures frame N; 0 captures none
 };
 
 // What the command line asks for: run with options, or end at once with a status and a text for
@@ -37,7 +35,7 @@ struct CommandLine {
 // args are the arguments after the program name. Reads nothing else and prints nothing.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
-extern const char* const kDemoUsage;
+std::string demoUsage();
 // The keys and what they do; --help prints them after the usage.
 std::string demoKeys();
 

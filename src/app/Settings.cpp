@@ -6,7 +6,7 @@
 #include "Camera.h"
 #include "Demo.h"
 #include "FrameState.h"
-#include "Instruments.h"
+#include "Inspection.h"
 #include "NumberText.h"
 #include "RenderSettings.h"
 #include "Textures.h"
@@ -69,7 +69,6 @@ std::string rangeText(const Setting& setting) {
     if (setting.kind == SettingKind::Choice) {
         std::string choices;
         for (const char* choice : setting.choices) {
-            if (choice == nullptr) break;
             choices += (choices.empty() ? "" : "|") + std::string(choice);
         }
         return choices;
@@ -207,19 +206,18 @@ const std::vector<Setting> kSettings = {
      [](const SettingPlaces&) { return onOff(renderSettings.specularAntialiasing); },
      [](SettingPlaces&, const SettingValue& v) { renderSettings.specularAntialiasing = isOn(v); }},
 
-    {"view", SettingGroup::View, SettingKind::Choice, "final",
-     {"final", "hdr", "bright", "blur", "shadow", "probe"}, 0.0f, 0.0f,
+    {"view", SettingGroup::View, SettingKind::Choice, "final", viewNames(), 0.0f, 0.0f,
      "the image shown: the frame or one of its targets (as F2)", true,
-     [](const SettingPlaces& p) { return choiceValue(static_cast<int>(p.instruments->view)); },
-     [](SettingPlaces& p, const SettingValue& v) { p.instruments->view = static_cast<View>(v.choice); }},
+     [](const SettingPlaces& p) { return choiceValue(static_cast<int>(p.inspection->view)); },
+     [](SettingPlaces& p, const SettingValue& v) { p.inspection->view = static_cast<View>(v.choice); }},
     {"overlay", SettingGroup::View, SettingKind::Choice, "off", {"on", "off"}, 0.0f, 0.0f,
      "the statistics overlay (as F1)", true,
-     [](const SettingPlaces& p) { return onOff(p.instruments->overlayShown); },
-     [](SettingPlaces& p, const SettingValue& v) { p.instruments->overlayShown = isOn(v); }},
+     [](const SettingPlaces& p) { return onOff(p.inspection->overlayShown); },
+     [](SettingPlaces& p, const SettingValue& v) { p.inspection->overlayShown = isOn(v); }},
     {"present", SettingGroup::View, SettingKind::Choice, "fixed", {"fixed", "fit"}, 0.0f, 0.0f,
      "fixed: the 1280x960 frame at the window's lower left; fit: scaled into the window", true,
-     [](const SettingPlaces& p) { return choiceValue(p.instruments->fitToWindow ? 1 : 0); },
-     [](SettingPlaces& p, const SettingValue& v) { p.instruments->fitToWindow = v.choice == 1; }},
+     [](const SettingPlaces& p) { return choiceValue(p.inspection->fitToWindow ? 1 : 0); },
+     [](SettingPlaces& p, const SettingValue& v) { p.inspection->fitToWindow = v.choice == 1; }},
 };
 // clang-format on
 
@@ -228,9 +226,9 @@ bool parseSettingValue(const Setting& setting, const std::string& text, SettingV
     value = SettingValue{};
     bool good = false;
     if (setting.kind == SettingKind::Choice) {
-        for (int i = 0; i < 6 && setting.choices[i] != nullptr; ++i) {
+        for (std::size_t i = 0; i < setting.choices.size(); ++i) {
             if (text == setting.choices[i]) {
-                value.choice = i;
+                value.choice = static_cast<int>(i);
                 good = true;
             }
         }

@@ -11,7 +11,7 @@
 #include <vector>
 
 struct Demo;
-struct Instruments;
+struct Inspection;
 
 enum class SettingKind {
     Choice,  // one of the names in choices; on|off settings list "on" first
@@ -29,11 +29,12 @@ struct SettingValue {
     glm::vec3 numbers = glm::vec3(0.0f);
 };
 
-// The values' homes: the demo's light colour and the instruments' view and overlay; every other
-// setting lives in a process-wide record (frameState, renderSettings, tourControls, camera).
+// The values' homes: the demo's light colour and what the inspection shows (view, overlay,
+// present); every other setting lives in a process-wide record (frameState, renderSettings,
+// tourControls, camera).
 struct SettingPlaces {
     Demo* demo = nullptr;
-    Instruments* instruments = nullptr;
+    Inspection* inspection = nullptr;
 };
 
 struct Setting {
@@ -41,9 +42,9 @@ struct Setting {
     SettingGroup group;
     SettingKind kind;
     const char* defaultText;
-    const char* choices[6];  // Choice only; unused entries null
-    float low;               // Number and Triple
-    float high;              // kToursLength: up to the end of the tour played
+    std::vector<const char*> choices;  // Choice only
+    float low;                         // Number and Triple
+    float high;                        // kToursLength: up to the end of the tour played
     const char* meaning;
     bool stillFrame;  // false: a tour setting, which a capture's tour time T decides instead
     SettingValue (*read)(const SettingPlaces& places);

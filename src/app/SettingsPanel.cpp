@@ -25,7 +25,7 @@ void settingRow(const Setting& setting, SettingPlaces& places) {
     }
     if (setting.kind == SettingKind::Choice) {
         ImGui::TextUnformatted(setting.name);
-        for (int i = 0; i < 6 && setting.choices[i] != nullptr; ++i) {
+        for (int i = 0; i < static_cast<int>(setting.choices.size()); ++i) {
             ImGui::SameLine();
             if (ImGui::RadioButton(setting.choices[i], value.choice == i)) {
                 value.choice = i;

@@ -145,8 +145,8 @@ int runDemo(const DemoOptions& options) {
     }
     loadDemo(demo);
     startAsAsked(options);
-    Instruments instruments = startInstruments(options);
-    SettingPlaces places{&demo, &instruments};
+    Instruments instruments = startInstruments();
+    SettingPlaces places{&demo, &instruments.inspection};
     applySettings(options.settings, places);
     const PassHook inspect = instrumentsHook(instruments, demo);
     long frames = 0;

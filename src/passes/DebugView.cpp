@@ -12,6 +12,7 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 const CrossCell kCrossCells[6] = {
     {0, 1, "-X"}, {1, 1, "-Z"}, {2, 1, "+X"}, {3, 1, "+Z"}, {1, 0, "+Y"}, {1, 2, "-Y"},
@@ -140,6 +141,21 @@ bool viewFromName(const std::string& name, View& view) {
         return true;
     }
     return false;
+}
+
+std::vector<const char*> viewNames() {
+    std::vector<const char*> names;
+    for (const ViewInfo& info : kViews) names.push_back(info.name);
+    return names;
+}
+
+std::string viewNamesText(const char* lastSeparator) {
+    std::string text;
+    for (int i = 0; i < kViewCount; ++i) {
+        if (i > 0) text += i + 1 == kViewCount ? lastSeparator : ", ";
+        text += kViews[i].name;
+    }
+    return text;
 }
 
 View stepView(View view, bool back) {

@@ -46,10 +46,10 @@ TEST(FittedFrame, AtTheFramesOwnSizeTheFittedPictureIsTheFixedOne) {
     glfwGetFramebufferSize(loaded.demo.window, &width, &height);
     ASSERT_EQ(width, 1280);
     ASSERT_EQ(height, 960);
-    Instruments fixed = startInstruments(DemoOptions{});
+    Instruments fixed = startInstruments();
     const FrameImage plain = inspectedFrame(loaded, fixed, kTourTime);
-    Instruments fitted = startInstruments(DemoOptions{});
-    fitted.fitToWindow = true;
+    Instruments fitted = startInstruments();
+    fitted.inspection.fitToWindow = true;
     const FrameImage fit = inspectedFrame(loaded, fitted, kTourTime);
     ASSERT_EQ(fit.rgb.size(), plain.rgb.size());
     std::size_t apart = 0;

@@ -69,19 +69,20 @@ protected:
 TEST_F(InstrumentsKeys, ActOncePerPress) {
     for (const KeysCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        Instruments instruments = startInstruments(DemoOptions{});
+        Instruments instruments = startInstruments();
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             keysDown = c.steps[i].down;
             readInstrumentKeys(instruments, demo);
-            EXPECT_EQ(instruments.overlayShown, c.steps[i].overlayShown) << "frame " << i;
-            EXPECT_EQ(instruments.view, c.steps[i].view) << "frame " << i;
+            EXPECT_EQ(instruments.inspection.overlayShown, c.steps[i].overlayShown)
+                << "frame " << i;
+            EXPECT_EQ(instruments.inspection.view, c.steps[i].view) << "frame " << i;
             EXPECT_FALSE(instruments.screenshotWanted);
         }
     }
 }
 
 TEST_F(InstrumentsKeys, F12AsksForOneScreenshotPerPress) {
-    Instruments instruments = startInstruments(DemoOptions{});
+    Instruments instruments = startInstruments();
     keysDown = {GLFW_KEY_F12};
     readInstrumentKeys(instruments, demo);
     EXPECT_TRUE(instruments.screenshotWanted);
@@ -91,7 +92,7 @@ TEST_F(InstrumentsKeys, F12AsksForOneScreenshotPerPress) {
 }
 
 TEST_F(InstrumentsKeys, EachPressLeavesANoteInTheWindow) {
-    Instruments instruments = startInstruments(DemoOptions{});
+    Instruments instruments = startInstruments();
     const std::pair<int, std::string> presses[] = {
         {GLFW_KEY_F1, "overlay on"},
         {GLFW_KEY_F2, std::string("view: ") + viewTitle(View::Hdr)},

@@ -3,6 +3,7 @@
 #include "ArgumentEcho.h"
 #include "Camera.h"
 #include "CameraPath.h"
+#include "DebugView.h"
 #include "Fixtures.h"
 #include "FrameState.h"
 #include "InspectionKeys.h"
@@ -21,6 +22,12 @@
 namespace {
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+// A setting chosen on the command line as NAME=VALUE.
+std::string settingText(const SettingChoice& choice) {
+    const Setting& setting = kSettings[choice.index];
+    return std::string(setting.name) + "=" + formatSettingValue(setting, choice.value);
+}
 
 const std::string kUsageLine =
     "usage: vantorrick [--free] [--start SECONDS] [--frames N] [--overlay] [--view NAME]";
@@ -56,8 +63,6 @@ const StopCase kStopCases[] = {
     {{"--frames", "99999999999999999999"}, 2, true,
      "vantorrick: --frames takes a whole number from 1 to 1000000000, not "
      "\"99999999999999999999\""},
-    {{"--view", "depth"}, 2, true,
-     "vantorrick: --view takes final, hdr, bright, blur, shadow or probe, not \"depth\""},
     {{"--view"}, 2, true, "vantorrick: --view needs a value"},
     {{"--tour"}, 2, true, "vantorrick: --tour needs a value"},
     {{"--tour", ""}, 2, true, "vantorrick: --tour needs a file name"},
@@ -67,9 +72,8 @@ const StopCase kStopCases[] = {
     {{"--renderdoc-frame", "0"}, 2, true,
      "vantorrick: --renderdoc-frame takes a whole number from 1 to 1000000000, not \"0\""},
     // A long argument is quoted by its first 80 characters only.
-    {{"--view", std::string(131072, 'v')}, 2, true,
-     "vantorrick: --view takes final, hdr, bright, blur, shadow or probe, not \"" +
-         std::string(80, 'v') + "…\""},
+    {{"--start", std::string(131072, '7')}, 2, true,
+     "vantorrick: --start takes seconds from 0 to 86400, not \"" + std::string(80, '7') + "…\""},
     {{"--" + std::string(200, 'x')}, 2, true,
      "vantorrick: unknown option \"--" + std::string(78, 'x') + "…\""},
 };
@@ -83,7 +87,7 @@ TEST(CommandLine, StopsWithAStatusAndSaysWhy) {
         EXPECT_EQ(line.toStandardError, c.toStandardError);
         EXPECT_EQ(firstLine(line.output), c.firstLine);
         // A mistake is followed by the whole usage.
-        EXPECT_NE(line.output.find(kDemoUsage), std::string::npos);
+        EXPECT_NE(line.output.find(demoUsage()), std::string::npos);
     }
 }
 
@@ -137,13 +141,16 @@ struct OneLineCase {
 // The reason stays on the first line, the usage after it: nothing in the argument breaks it.
 TEST(CommandLine, ABadArgumentIsEchoedOnOneLineByTheDemoAndTheCaptureTool) {
     const std::string runDir = std::filesystem::current_path().string();
+    std::string viewChoices;
+    for (const char* name : viewNames())
+        viewChoices += (viewChoices.empty() ? "" : "|") + std::string(name);
     const std::vector<OneLineCase> cases = {
         {{"vantorrick", "--set", "exposure=1\n"},
          "vantorrick: exposure takes 0.05 to 8, not \"1\\n\""},
         {{"vantorrick", "--set", "expo\rsure=1"},
          "vantorrick: no setting named \"expo\\rsure\" (--list-settings lists them)"},
         {{"vantorrick", "--view", "probe\n"},
-         "vantorrick: --view takes final, hdr, bright, blur, shadow or probe, not \"probe\\n\""},
+         "vantorrick: view takes " + viewChoices + ", not \"probe\\n\""},
         {{"vantorrick-capture", "--set", "exposure=1\n", "--out", ".", "0"},
          "vantorrick-capture: exposure takes 0.05 to 8, not \"1\\n\""},
         {{"vantorrick-capture", "--out", ".", "1\n"},
@@ -163,9 +170,9 @@ TEST(CommandLine, ABadArgumentIsEchoedOnOneLineByTheDemoAndTheCaptureTool) {
 TEST(CommandLine, RunsWithTheOptionsItNames) {
     EXPECT_TRUE(parseCommandLine({}).run);
     const DemoOptions none = parseCommandLine({}).options;
-    EXPECT_FALSE(none.freeFlight || none.startGiven || none.overlayShown);
+    EXPECT_FALSE(none.freeFlight || none.startGiven);
     EXPECT_EQ(none.frameLimit, 0);
-    EXPECT_EQ(none.view, View::Final);
+    EXPECT_TRUE(none.settings.empty());
     EXPECT_EQ(none.tourFile, "");
     EXPECT_EQ(none.recordFile, "");
     EXPECT_FALSE(none.glDebug);
@@ -180,17 +187,52 @@ TEST(CommandLine, RunsWithTheOptionsItNames) {
     EXPECT_TRUE(line.options.startGiven);
     EXPECT_DOUBLE_EQ(line.options.startTime, 17.5);
     EXPECT_EQ(line.options.frameLimit, 12);
-    EXPECT_TRUE(line.options.overlayShown);
-    EXPECT_EQ(line.options.view, View::Probe);
+    ASSERT_EQ(line.options.settings.size(), 2u);
+    EXPECT_EQ(settingText(line.options.settings[0]), "overlay=on");
+    EXPECT_EQ(settingText(line.options.settings[1]), "view=probe");
     EXPECT_EQ(line.options.tourFile, "my tour.txt");
     EXPECT_EQ(line.options.recordFile, "next.txt");
     EXPECT_TRUE(line.options.glDebug);
     EXPECT_EQ(line.options.renderDocFrame, 7);
 
-    for (const char* name : {"final", "hdr", "bright", "blur", "shadow", "probe"}) {
+    for (const char* name : viewNames()) {
         const CommandLine named = parseCommandLine({"--view", name});
         ASSERT_TRUE(named.run) << name;
-        EXPECT_STREQ(viewName(named.options.view), name);
+        ASSERT_EQ(named.options.settings.size(), 1u) << name;
+        EXPECT_EQ(settingText(named.options.settings[0]), std::string("view=") + name);
+    }
+}
+
+// --overlay and --view NAME are the overlay and view settings spelled another way: the same
+// choice in its place among the --set ones, and the same refusal.
+TEST(CommandLine, OverlayAndViewAreSpellingsOfTheirSettings) {
+    const std::string longName(131072, 'v');
+    struct Spelling {
+        std::vector<std::string> option;
+        std::vector<std::string> set;
+    };
+    const Spelling spellings[] = {
+        {{"--overlay"}, {"--set", "overlay=on"}},
+        {{"--view", "shadow"}, {"--set", "view=shadow"}},
+        {{"--view", "depth"}, {"--set", "view=depth"}},
+        {{"--view", ""}, {"--set", "view="}},
+        {{"--view", longName}, {"--set", "view=" + longName}},
+    };
+    for (const Spelling& s : spellings) {
+        SCOPED_TRACE(s.set.back().substr(0, 20));
+        std::vector<std::string> option = {"--set", "exposure=2"};
+        std::vector<std::string> set = option;
+        option.insert(option.end(), s.option.begin(), s.option.end());
+        set.insert(set.end(), s.set.begin(), s.set.end());
+        const CommandLine byOption = parseCommandLine(option);
+        const CommandLine bySet = parseCommandLine(set);
+        EXPECT_EQ(byOption.run, bySet.run);
+        EXPECT_EQ(byOption.exitStatus, bySet.exitStatus);
+        EXPECT_EQ(byOption.output, bySet.output);
+        ASSERT_EQ(byOption.options.settings.size(), bySet.options.settings.size());
+        for (std::size_t i = 0; i < bySet.options.settings.size(); ++i)
+            EXPECT_EQ(settingText(byOption.options.settings[i]),
+                      settingText(bySet.options.settings[i]));
     }
 }
 

@@ -76,13 +76,12 @@ TEST(Overlay, ChangesOnlyItsPanelAndLeavesTheGlStateAsItFoundIt) {
     const FrameImage plain = renderTourFrame(loaded.demo, kTourTime);
     presentFrame(loaded.demo);
 
-    Instruments idle = startInstruments(DemoOptions{});
+    Instruments idle = startInstruments();
     EXPECT_EQ(inspectedFrame(loaded, idle, kTourTime).rgb, plain.rgb)
         << "an unused instruments changed the frame";
 
-    DemoOptions options;
-    options.overlayShown = true;
-    Instruments instruments = startInstruments(options);
+    Instruments instruments = startInstruments();
+    instruments.inspection.overlayShown = true;
     std::vector<std::vector<GLint>> before;
     std::vector<std::vector<GLint>> after;
     const PassHook inspect = instrumentsHook(instruments, loaded.demo);

@@ -76,7 +76,7 @@ TEST_F(Reload, ANewCompositeShowsNextFrameAndABrokenOneKeepsTheOld) {
     ScratchDir scratch;
     copyStageFiles(scratch);
 
-    Instruments instruments = startInstruments(DemoOptions{});
+    Instruments instruments = startInstruments();
     const Programs before = demo.programs;
     EXPECT_EQ(pressF5(instruments, demo), "Shaders reloaded\n");
     for (const ProgramFiles& files : kProgramFiles)
@@ -121,7 +121,7 @@ TEST_F(Reload, TheAntialiasProgramIsBuiltOnFirstUseAndABrokenOneHasNoEffect) {
     copyStageFiles(scratch);
     writeFile("AntialiasShader.fs", "#version 330 core\nthis is not GLSL\n");
 
-    Instruments instruments = startInstruments(DemoOptions{});
+    Instruments instruments = startInstruments();
     EXPECT_EQ(demo.programs.AntialiasShader.id, 0u);
     EXPECT_EQ(pressF5(instruments, demo), "Shaders reloaded\n");
     EXPECT_EQ(demo.programs.AntialiasShader.id, 0u);
@@ -159,7 +159,7 @@ TEST_F(Reload, AnEditInTheSourceTreeShowsAtF5) {
     writeFile(kShaderSourceRecord, (fs::current_path() / "source").string() + "\n");
     writeFile("source/BloomShader.fs", kConstantComposite);
 
-    Instruments instruments = startInstruments(DemoOptions{});
+    Instruments instruments = startInstruments();
     EXPECT_EQ(pressF5(instruments, demo), "Shaders reloaded\n");
     EXPECT_TRUE(everyPixelIs(inspectedFrame(loaded, instruments, 3.0), 51, 102, 204));
     std::ifstream copy("BloomShader.fs");

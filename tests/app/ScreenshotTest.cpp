@@ -82,7 +82,7 @@ TEST(Screenshot, FileHoldsTheFrameAndItsPathIsPrinted) {
     for (const bool antialiasing : {false, true}) {
         SCOPED_TRACE(antialiasing ? "fxaa" : "no anti-aliasing");
         renderSettings.antialiasing = antialiasing;
-        Instruments instruments = startInstruments(DemoOptions{});
+        Instruments instruments = startInstruments();
         instruments.screenshotFolder = scratch.path + "/shots";
         instruments.screenshotWanted = true;
         FrameImage frame;
@@ -112,14 +112,14 @@ TEST(Screenshot, AShotOfASmallWindowIsTheWholeFrame) {
     ScratchDir scratch;
     for (const View view : {View::Final, View::Probe}) {
         SCOPED_TRACE(viewName(view));
-        DemoOptions options;
-        options.view = view;
-        Instruments captured = startInstruments(options);
+        Instruments captured = startInstruments();
+        captured.inspection.view = view;
         resizeWindow(loaded.demo.window, 1280, 960);
         const FrameImage expected = inspectedFrame(loaded, captured, 17.28);
 
         resizeWindow(loaded.demo.window, 640, 480);
-        Instruments instruments = startInstruments(options);
+        Instruments instruments = startInstruments();
+        instruments.inspection.view = view;
         instruments.screenshotFolder = scratch.path;
         instruments.screenshotWanted = true;
         const std::string out = captureStdout([&] { inspectedFrame(loaded, instruments, 17.28); });

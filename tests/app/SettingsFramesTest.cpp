@@ -43,8 +43,8 @@ protected:
             EXPECT_TRUE(parseSettingAssignment(text, choice, reason)) << reason;
             choices.push_back(choice);
         }
-        Instruments instruments = startInstruments(DemoOptions{});
-        SettingPlaces places{&loaded->demo, &instruments};
+        Instruments instruments = startInstruments();
+        SettingPlaces places{&loaded->demo, &instruments.inspection};
         const FrameImage image = renderTourFrame(loaded->demo, tourTime, nullptr,
                                                  [&] { applySettings(choices, places); });
         presentFrame(loaded->demo);

@@ -53,17 +53,17 @@ double meanDifference(const FrameImage& a, const FrameImage& b, Pixel p, int hal
 
 TEST(Views, HdrBrightAndBlurShowOtherTargetsThanTheFinalImageAroundTheLightCube) {
     LoadedDemo loaded;
-    Instruments instruments = startInstruments(DemoOptions{});
+    Instruments instruments = startInstruments();
     const FrameImage finalImage = inspectedFrame(loaded, instruments, kTourTime);
     const Pixel light = lightOnScreen(loaded.demo);
     ASSERT_TRUE(light.x > 100 && light.x < 1180 && light.y > 100 && light.y < 860)
         << "the light cube is out of view at " << light.x << ", " << light.y;
 
-    instruments.view = View::Hdr;
+    instruments.inspection.view = View::Hdr;
     const FrameImage hdr = inspectedFrame(loaded, instruments, kTourTime);
-    instruments.view = View::Bright;
+    instruments.inspection.view = View::Bright;
     const FrameImage bright = inspectedFrame(loaded, instruments, kTourTime);
-    instruments.view = View::Blur;
+    instruments.inspection.view = View::Blur;
     const FrameImage blur = inspectedFrame(loaded, instruments, kTourTime);
 
     for (const FrameImage* view : {&hdr, &bright, &blur})

@@ -142,8 +142,8 @@ int measureInProcess(const MeasureRequest& request) {
     reportGlErrors("during start-up");
     line("rss-first-frame") << " " << peakResidentMegabytes() << "\n";
 
-    Instruments instruments = startInstruments(DemoOptions{});
-    SettingPlaces places{&demo, &instruments};
+    Instruments instruments = startInstruments();
+    SettingPlaces places{&demo, &instruments.inspection};
     std::vector<ShaderSet> sets = {{request.sets.front(), demo.programs, {}}};
     const std::filesystem::path runtimeFolder = std::filesystem::current_path();
     for (size_t i = 1; i < request.sets.size(); ++i) {

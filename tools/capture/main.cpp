@@ -50,7 +50,8 @@ constexpr double kLongestTourTime = 86400.0;
 // rate, graph and pass times have something to show.
 constexpr int kOverlayWarmUpFrames = 4;
 
-const char* kUsage =
+// The usage around the view names, which come from the views' table.
+const char* kUsageBeforeViews =
     "usage: vantorrick-capture [--overlay] [--panel] [--view NAME] [--set NAME=VALUE]...\n"
     "                          [--tour FILE] [--quiet] [--renderdoc] --out DIR T...\n"
     "       vantorrick-capture [--overlay] [--panel] [--view NAME] [--set NAME=VALUE]...\n"
@@ -58,13 +59,16 @@ const char* kUsage =
     "                          [--seconds D]\n"
     "       vantorrick-capture --list-settings\n"
     "Renders the demo's frame at tour times T (seconds, 0 to 86400) from the runtime folder.\n"
-    "--overlay draws the statistics overlay, --panel the settings panel (F3); --view NAME shows\n"
-    "final, hdr, bright, blur, shadow or probe; --set changes a setting as the demo's --set does\n"
+    "--overlay draws the statistics overlay, --panel the settings panel (F3); --view NAME shows\n";
+const char* kUsageAfterViews =
+    "; --set changes a setting as the demo's --set does\n"
     "(the tour's own settings aside: T is the tour time); --tour FILE plays the tour in FILE\n"
     "(what the demo's Enter prints); --quiet shows no progress. Stills are written as\n"
     "DIR/tour-<T>[-NAME][-overlay][-panel].png, and a video as FILE, never over a file: a name\n"
     "already taken gets -2, -3... before its extension. --renderdoc writes a RenderDoc capture\n"
     "of each still's frame beside it, the same name with .rdc.\n";
+
+std::string usage() { return kUsageBeforeViews + viewNamesText(" or ") + kUsageAfterViews; }
 
 struct Options {
     std::string outDir;
@@ -73,17 +77,24 @@ struct Options {
     double fps = 0.0;
     double from = 0.0;
     double seconds = 10.0;
-    bool overlay = false;
     bool panel = false;
     bool quiet = false;
     bool renderDoc = false;
-    View view = View::Final;
     bool viewGiven = false;
     std::string tourFile;
+    // --set NAME=VALUE, --overlay (overlay=on) and --view NAME (view=NAME), in the order given
     std::vector<SettingChoice> settings;
     bool listSettings = false;
     bool help = false;
 };
+
+// A setting the command line spells its own way, checked before.
+SettingChoice settingChoice(const std::string& assignment) {
+    SettingChoice choice;
+    std::string unused;
+    parseSettingAssignment(assignment, choice, unused);
+    return choice;
+}
 
 bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -122,7 +133,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
                 return false;
             }
         } else if (arg == "--overlay") {
-            options.overlay = true;
+            options.settings.push_back(settingChoice("overlay=on"));
         } else if (arg == "--panel") {
             options.panel = true;
         } else if (arg == "--renderdoc") {
@@ -132,11 +143,12 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
         } else if (arg == "--view") {
             std::string name;
             if (!value(name)) return false;
-            if (!viewFromName(name, options.view)) {
-                error = "no view named " + echoedArgument(name) +
-                        " (final, hdr, bright, blur, shadow, probe)";
+            View view = View::Final;
+            if (!viewFromName(name, view)) {
+                error = "no view named " + echoedArgument(name) + " (" + viewNamesText(", ") + ")";
                 return false;
             }
+            options.settings.push_back(settingChoice("view=" + name));
             options.viewGiven = true;
         } else if (arg == "--set") {
             std::string text;
@@ -208,9 +220,9 @@ std::string writeNewPng(const fs::path& folder, const std::string& stem, const F
 std::string stillStem(const Options& options, const Instruments& instruments,
                       const std::string& time) {
     std::string stem = "tour-" + time;
-    if (options.viewGiven || instruments.view != View::Final)
-        stem += std::string("-") + viewName(instruments.view);
-    if (instruments.overlayShown) stem += "-overlay";
+    if (options.viewGiven || instruments.inspection.view != View::Final)
+        stem += std::string("-") + viewName(instruments.inspection.view);
+    if (instruments.inspection.overlayShown) stem += "-overlay";
     if (instruments.panel.open) stem += "-panel";
     return stem;
 }
@@ -241,12 +253,12 @@ int writeStills(Demo& demo, Instruments& instruments, const Options& options,
     const PassHook inspect = instrumentsHook(instruments, demo);
     Progress progress = startProgress("vantorrick-capture", "stills",
                                       static_cast<int>(options.times.size()), options.quiet);
-    SettingPlaces places{&demo, &instruments};
+    SettingPlaces places{&demo, &instruments.inspection};
     const PoseHook applyAfterPose = [&] { applySettings(options.settings, places); };
     for (const std::string& text : options.times) {
         double tourTime = 0.0;
         readDecimal(text, tourTime);  // checked when the command line was read
-        const bool warmUp = instruments.overlayShown || instruments.panel.open;
+        const bool warmUp = instruments.inspection.overlayShown || instruments.panel.open;
         for (int i = 0; warmUp && i < kOverlayWarmUpFrames; ++i) {
             beginInstrumentedFrame(instruments, demo);
             renderTourFrame(demo, tourTime, inspect, applyAfterPose);
@@ -318,7 +330,7 @@ int writeVideo(Demo& demo, Instruments& instruments, const Options& options,
     }
     const int frames = static_cast<int>(std::lround(options.seconds * options.fps));
     poseAtTourTime(options.from);
-    SettingPlaces places{&demo, &instruments};
+    SettingPlaces places{&demo, &instruments.inspection};
     applySettings(options.settings, places);
     const PassHook inspect = instrumentsHook(instruments, demo);
     Progress progress = startProgress("vantorrick-capture", "frames", frames, options.quiet);
@@ -350,11 +362,11 @@ int main(int argc, char** argv) {
     Options options;
     std::string error;
     if (!parseOptions(argc, argv, options, error)) {
-        std::cerr << "vantorrick-capture: " << error << "\n" << kUsage;
+        std::cerr << "vantorrick-capture: " << error << "\n" << usage();
         return 2;
     }
     if (options.help) {
-        std::cout << kUsage << std::flush;
+        std::cout << usage() << std::flush;
         return 0;
     }
     if (options.listSettings) {
@@ -387,13 +399,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.tourFile.empty()) installTour(camera, tour);
-    DemoOptions shown;
-    shown.overlayShown = options.overlay;
-    shown.view = options.view;
-    Instruments instruments = startInstruments(shown);
+    Instruments instruments = startInstruments();
     instruments.panel.open = options.panel;
     // Before the warm-up, so that a light held still is held where the demo starts it.
-    SettingPlaces places{&demo, &instruments};
+    SettingPlaces places{&demo, &instruments.inspection};
     applySettings(options.settings, places);
     renderWarmUpFrame(demo);
     const int status = options.videoFile.empty()
