@@ -8,6 +8,7 @@
 #include "DebugView.h"
 #include "InspectionKeys.h"
 #include "NumberText.h"
+#include "OptionTable.h"
 #include "Settings.h"
 #include "TourClock.h"
 
@@ -78,58 +79,67 @@ CommandLine mistake(const std::string& reason) {
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
     DemoOptions& options = line.options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool takesValue = arg == "--start" || arg == "--frames" || arg == "--view" ||
-                                arg == "--tour" || arg == "--record" || arg == "--set" ||
-                                arg == "--renderdoc-frame";
-        if (takesValue && i + 1 == args.size()) return mistake(arg + " needs a value");
-        const std::string value = takesValue ? args[++i] : "";
-
-        if (arg == "--help" || arg == "-h") {
-            CommandLine help;
-            help.run = false;
-            help.output = demoUsage() + demoKeys();
-            return help;
-        } else if (arg == "--list-settings") {
-            CommandLine listing;
-            listing.run = false;
-            listing.output = settingsListing();
-            return listing;
-        } else if (arg == "--set" || arg == "--overlay" || arg == "--view") {
-            // --overlay and --view are spellings of two settings, read and refused as --set is.
-            const std::string assignment = arg == "--set"       ? value
-                                           : arg == "--overlay" ? "overlay=on"
-                                                                : "view=" + value;
+    std::string endText;  // what --help or --list-settings prints instead of a run
+    const auto ending = [&endText](std::string (*text)()) {
+        return [&endText, text](const std::string&, std::string&) {
+            endText = text();
+            return true;
+        };
+    };
+    // --overlay and --view are spellings of two settings, read and refused as --set is.
+    const auto setting = [&options](const std::string& prefix) {
+        return [&options, prefix](const std::string& value, std::string& reason) {
             SettingChoice choice;
-            std::string reason;
-            if (!parseSettingAssignment(assignment, choice, reason)) return mistake(reason);
+            if (!parseSettingAssignment(prefix + value, choice, reason)) return false;
             options.settings.push_back(choice);
-        } else if (arg == "--free") {
-            options.freeFlight = true;
-        } else if (arg == "--gl-debug") {
-            options.glDebug = true;
-        } else if (arg == "--renderdoc-frame") {
-            if (!readCountIn(value, 1, kMostFrames, options.renderDocFrame))
-                return mistake("--renderdoc-frame takes a whole number from 1 to 1000000000, not \"" +
-                               echoedArgument(value) + "\"");
-        } else if (arg == "--start") {
-            if (!readDecimalIn(value, 0.0, kLongestStart, options.startTime))
-                return mistake("--start takes seconds from 0 to 86400, not \"" +
-                               echoedArgument(value) + "\"");
-            options.startGiven = true;
-        } else if (arg == "--frames") {
-            if (!readCountIn(value, 1, kMostFrames, options.frameLimit))
-                return mistake("--frames takes a whole number from 1 to 1000000000, not \"" +
-                               echoedArgument(value) + "\"");
-        } else if (arg == "--tour" || arg == "--record") {
-            if (value.empty()) return mistake(arg + " needs a file name");
-            (arg == "--tour" ? options.tourFile : options.recordFile) = value;
-        } else {
-            return mistake("unknown option \"" + echoedArgument(arg) + "\"");
-        }
-    }
-    return line;
+            return true;
+        };
+    };
+    const auto count = [](const char* name, long& into) {
+        return [name, &into](const std::string& value, std::string& reason) {
+            if (readCountIn(value, 1, kMostFrames, into)) return true;
+            reason = std::string(name) + " takes a whole number from 1 to 1000000000, not \"" +
+                     echoedArgument(value) + "\"";
+            return false;
+        };
+    };
+    const auto fileName = [](const char* name, std::string& into) {
+        return [name, &into](const std::string& value, std::string& reason) {
+            into = value;
+            if (!value.empty()) return true;
+            reason = std::string(name) + " needs a file name";
+            return false;
+        };
+    };
+    const std::vector<Option> table = {
+        {"--help", false, ending([] { return demoUsage() + demoKeys(); }), true},
+        {"-h", false, ending([] { return demoUsage() + demoKeys(); }), true},
+        {"--list-settings", false, ending(settingsListing), true},
+        {"--set", true, setting("")},
+        {"--overlay", false, setting("overlay=on")},
+        {"--view", true, setting("view=")},
+        {"--free", false, turnsOn(options.freeFlight)},
+        {"--gl-debug", false, turnsOn(options.glDebug)},
+        {"--renderdoc-frame", true, count("--renderdoc-frame", options.renderDocFrame)},
+        {"--start", true,
+         [&options](const std::string& value, std::string& reason) {
+             options.startGiven = readDecimalIn(value, 0.0, kLongestStart, options.startTime);
+             if (!options.startGiven)
+                 reason =
+                     "--start takes seconds from 0 to 86400, not \"" + echoedArgument(value) + "\"";
+             return options.startGiven;
+         }},
+        {"--frames", true, count("--frames", options.frameLimit)},
+        {"--tour", true, fileName("--tour", options.tourFile)},
+        {"--record", true, fileName("--record", options.recordFile)},
+    };
+    std::string reason;
+    if (!readOptions(args, table, reason)) return mistake(reason);
+    if (endText.empty()) return line;
+    CommandLine ended;
+    ended.run = false;
+    ended.output = endText;
+    return ended;
 }
 
 void startAsAsked(const DemoOptions& options) {

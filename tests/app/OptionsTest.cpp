@@ -138,8 +138,9 @@ struct OneLineCase {
     std::string firstLine;
 };
 
-// The reason stays on the first line, the usage after it: nothing in the argument breaks it.
-TEST(CommandLine, ABadArgumentIsEchoedOnOneLineByTheDemoAndTheCaptureTool) {
+// The reason stays on the first line, the usage after it: nothing in the argument breaks it. The
+// demo, the capture tool and the bench read their options with one table reader.
+TEST(CommandLine, ABadArgumentIsEchoedOnOneLineByEachProgram) {
     const std::string runDir = std::filesystem::current_path().string();
     std::string viewChoices;
     for (const char* name : viewNames())
@@ -155,6 +156,10 @@ TEST(CommandLine, ABadArgumentIsEchoedOnOneLineByTheDemoAndTheCaptureTool) {
          "vantorrick-capture: exposure takes 0.05 to 8, not \"1\\n\""},
         {{"vantorrick-capture", "--out", ".", "1\n"},
          "vantorrick-capture: not a tour time in seconds (0 to 86400): 1\\n"},
+        {{"vantorrick-capture", "--out", ".", "-t\n"},
+         "vantorrick-capture: unknown option \"-t\\n\""},
+        {{"vantorrick-bench", "--fast\n"}, "vantorrick-bench: unknown option \"--fast\\n\""},
+        {{"vantorrick-bench", "--runs", "0"}, "vantorrick-bench: --runs must be between 1 and 100"},
     };
     for (OneLineCase c : cases) {
         SCOPED_TRACE(c.firstLine);

@@ -21,6 +21,7 @@
 #include "Bench.h"
 #include "FramePasses.h"
 #include "NumberText.h"
+#include "OptionTable.h"
 #include "Programs.h"
 #include "Progress.h"
 #include "Settings.h"
@@ -348,65 +349,67 @@ int main(int argc, char** argv) {
     bool quiet = false;
     std::vector<std::string> sets = {kRealSet, kFloorSet};
     std::string settingsSet;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--frames" && hasValue) {
-            if (!parseCount(argv[++i], 1, 10000, frames)) {
-                std::cerr << "vantorrick-bench: --frames must be between 1 and 10000\n";
-                return 2;
-            }
-        } else if (arg == "--runs" && hasValue) {
-            if (!parseCount(argv[++i], 1, 100, runs)) {
-                std::cerr << "vantorrick-bench: --runs must be between 1 and 100\n";
-                return 2;
-            }
-        } else if (arg == "--json" && hasValue) {
-            json = argv[++i];
-        } else if (arg == "--quiet") {
-            quiet = true;
-        } else if (arg == "--textbook") {
-            sets.push_back(kTextbookSet);
-        } else if (arg == "--set" && hasValue && isSettingsSet(argv[i + 1])) {
-            const std::string assignment = argv[++i];
-            SettingChoice choice;
-            std::string reason;
-            if (!parseSettingAssignment(assignment, choice, reason)) {
-                std::cerr << "vantorrick-bench: " << reason << "\n";
-                return 2;
-            }
-            if (!kSettings[choice.index].stillFrame) {
-                std::cerr << "vantorrick-bench: " << kSettings[choice.index].name
-                          << " is the running tour's; the bench plays the tour itself\n";
-                return 2;
-            }
-            settingsSet +=
-                (settingsSet.empty() ? "" : std::string(1, kSettingSeparator)) + assignment;
-        } else if ((arg == "--shaders" || arg == "--set") && hasValue) {
-            if (arg == "--set")
-                std::cerr << "vantorrick-bench: --set DIR is now --shaders DIR; --set takes "
-                          << "NAME=VALUE\n";
-            // Read against the folder the bench was started in, which it leaves below; the
-            // measuring processes read set names as words.
-            sets.push_back(std::filesystem::absolute(argv[++i]).lexically_normal().string());
-            if (sets.back().find_first_of(" \t\n") != std::string::npos) {
-                std::cerr << "vantorrick-bench: --shaders takes a folder without blanks in its "
-                          << "path, not " << echoedArgument(sets.back()) << "\n";
-                return 2;
-            }
-        } else if (arg == "-h" || arg == "--help") {
-            std::cout << kUsage << std::flush;
-            return 0;
-        } else {
-            const bool takesValue =
-                arg == "--frames" || arg == "--runs" || arg == "--json" || arg == "--set";
-            std::cerr << "vantorrick-bench: "
-                      << (takesValue ? arg + " needs a value"
-                                     : "unknown option \"" + echoedArgument(arg) + "\"")
-                      << "\n"
-                      << kUsage;
-            return 2;
-        }
+    bool help = false;
+    const auto count = [](const char* name, int high, int& into) {
+        return [name, high, &into](const std::string& value, std::string& reason) {
+            if (parseCount(value.c_str(), 1, high, into)) return true;
+            reason = std::string(name) + " must be between 1 and " + std::to_string(high);
+            return false;
+        };
+    };
+    // Read against the folder the bench was started in, which it leaves below; the measuring
+    // processes read set names as words.
+    const auto shaders = [&sets](const std::string& folder, std::string& reason) {
+        sets.push_back(std::filesystem::absolute(folder).lexically_normal().string());
+        if (sets.back().find_first_of(" \t\n") == std::string::npos) return true;
+        reason = "--shaders takes a folder without blanks in its path, not " +
+                 echoedArgument(sets.back());
+        return false;
+    };
+    const std::vector<Option> table = {
+        {"--frames", true, count("--frames", 10000, frames)},
+        {"--runs", true, count("--runs", 100, runs)},
+        {"--json", true,
+         [&json](const std::string& value, std::string&) {
+             json = value;
+             return true;
+         }},
+        {"--quiet", false, turnsOn(quiet)},
+        {"--textbook", false,
+         [&sets](const std::string&, std::string&) {
+             sets.push_back(kTextbookSet);
+             return true;
+         }},
+        {"--shaders", true, shaders},
+        {"--set", true,
+         [&](const std::string& assignment, std::string& reason) {
+             if (!isSettingsSet(assignment)) {
+                 std::cerr << "vantorrick-bench: --set DIR is now --shaders DIR; --set takes "
+                           << "NAME=VALUE\n";
+                 return shaders(assignment, reason);
+             }
+             SettingChoice choice;
+             if (!parseSettingAssignment(assignment, choice, reason)) return false;
+             if (!kSettings[choice.index].stillFrame) {
+                 reason = std::string(kSettings[choice.index].name) +
+                          " is the running tour's; the bench plays the tour itself";
+                 return false;
+             }
+             settingsSet +=
+                 (settingsSet.empty() ? "" : std::string(1, kSettingSeparator)) + assignment;
+             return true;
+         }},
+        {"--help", false, turnsOn(help), true},
+        {"-h", false, turnsOn(help), true},
+    };
+    std::string reason;
+    if (!readOptions(std::vector<std::string>(argv + 1, argv + argc), table, reason)) {
+        std::cerr << "vantorrick-bench: " << reason << "\n" << kUsage;
+        return 2;
+    }
+    if (help) {
+        std::cout << kUsage << std::flush;
+        return 0;
     }
     if (!settingsSet.empty()) sets.push_back(settingsSet);
     runs = std::min(runs, frames);

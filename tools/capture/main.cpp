@@ -19,6 +19,7 @@
 #include "Demo.h"
 #include "Instruments.h"
 #include "NumberText.h"
+#include "OptionTable.h"
 #include "Progress.h"
 #include "RenderDocCapture.h"
 #include "Settings.h"
@@ -97,88 +98,80 @@ SettingChoice settingChoice(const std::string& assignment) {
 }
 
 bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= argc) {
-                error = arg + " needs a value";
-                return false;
-            }
-            into = argv[++i];
+    const auto text = [](std::string& into) {
+        return [&into](const std::string& value, std::string&) {
+            into = value;
             return true;
         };
-        auto number = [&](double& into) {
-            std::string text;
-            if (!value(text)) return false;
-            if (!readDecimalIn(text, 0.0, kLongestTourTime, into)) {
-                error = "not a number in range for " + arg + ": " + echoedArgument(text);
-                return false;
-            }
-            return true;
-        };
-        if (arg == "--out") {
-            if (!value(options.outDir)) return false;
-        } else if (arg == "--video") {
-            if (!value(options.videoFile)) return false;
-        } else if (arg == "--fps") {
-            if (!number(options.fps)) return false;
-        } else if (arg == "--from") {
-            if (!number(options.from)) return false;
-        } else if (arg == "--seconds") {
-            if (!number(options.seconds)) return false;
-        } else if (arg == "--tour") {
-            if (!value(options.tourFile)) return false;
-            if (options.tourFile.empty()) {
-                error = "--tour needs a file name";
-                return false;
-            }
-        } else if (arg == "--overlay") {
-            options.settings.push_back(settingChoice("overlay=on"));
-        } else if (arg == "--panel") {
-            options.panel = true;
-        } else if (arg == "--renderdoc") {
-            options.renderDoc = true;
-        } else if (arg == "--quiet") {
-            options.quiet = true;
-        } else if (arg == "--view") {
-            std::string name;
-            if (!value(name)) return false;
-            View view = View::Final;
-            if (!viewFromName(name, view)) {
-                error = "no view named " + echoedArgument(name) + " (" + viewNamesText(", ") + ")";
-                return false;
-            }
-            options.settings.push_back(settingChoice("view=" + name));
-            options.viewGiven = true;
-        } else if (arg == "--set") {
-            std::string text;
-            if (!value(text)) return false;
-            SettingChoice choice;
-            if (!parseSettingAssignment(text, choice, error)) return false;
-            if (!kSettings[choice.index].stillFrame) {
-                error = std::string(kSettings[choice.index].name) +
-                        " is the running tour's; a capture's tour time is its T";
-                return false;
-            }
-            options.settings.push_back(choice);
-        } else if (arg == "--list-settings") {
-            options.listSettings = true;
-            return true;
-        } else if (arg == "-h" || arg == "--help") {
-            options.help = true;
-            return true;
-        } else if (!arg.empty() && arg[0] == '-' && arg.size() > 1 && !std::isdigit(arg[1])) {
-            error = "unknown option " + echoedArgument(arg);
+    };
+    const auto number = [](const char* name, double& into) {
+        return [name, &into](const std::string& value, std::string& reason) {
+            if (readDecimalIn(value, 0.0, kLongestTourTime, into)) return true;
+            reason =
+                std::string("not a number in range for ") + name + ": " + echoedArgument(value);
             return false;
-        } else {
-            double t = 0.0;
-            if (!readDecimalIn(arg, 0.0, kLongestTourTime, t)) {
-                error = "not a tour time in seconds (0 to 86400): " + echoedArgument(arg);
-                return false;
-            }
-            options.times.push_back(arg);
+        };
+    };
+    const std::vector<Option> table = {
+        {"--out", true, text(options.outDir)},
+        {"--video", true, text(options.videoFile)},
+        {"--fps", true, number("--fps", options.fps)},
+        {"--from", true, number("--from", options.from)},
+        {"--seconds", true, number("--seconds", options.seconds)},
+        {"--tour", true,
+         [&options](const std::string& value, std::string& reason) {
+             options.tourFile = value;
+             if (value.empty()) reason = "--tour needs a file name";
+             return !value.empty();
+         }},
+        {"--overlay", false,
+         [&options](const std::string&, std::string&) {
+             options.settings.push_back(settingChoice("overlay=on"));
+             return true;
+         }},
+        {"--panel", false, turnsOn(options.panel)},
+        {"--renderdoc", false, turnsOn(options.renderDoc)},
+        {"--quiet", false, turnsOn(options.quiet)},
+        {"--view", true,
+         [&options](const std::string& name, std::string& reason) {
+             View view = View::Final;
+             if (!viewFromName(name, view)) {
+                 reason =
+                     "no view named " + echoedArgument(name) + " (" + viewNamesText(", ") + ")";
+                 return false;
+             }
+             options.settings.push_back(settingChoice(std::string("view=") + name));
+             options.viewGiven = true;
+             return true;
+         }},
+        {"--set", true,
+         [&options](const std::string& value, std::string& reason) {
+             SettingChoice choice;
+             if (!parseSettingAssignment(value, choice, reason)) return false;
+             if (!kSettings[choice.index].stillFrame) {
+                 reason = std::string(kSettings[choice.index].name) +
+                          " is the running tour's; a capture's tour time is its T";
+                 return false;
+             }
+             options.settings.push_back(choice);
+             return true;
+         }},
+        {"--list-settings", false, turnsOn(options.listSettings), true},
+        {"--help", false, turnsOn(options.help), true},
+        {"-h", false, turnsOn(options.help), true},
+    };
+    const OptionReader tourTime = [&options](const std::string& word, std::string& reason) {
+        double t = 0.0;
+        if (!readDecimalIn(word, 0.0, kLongestTourTime, t)) {
+            reason = "not a tour time in seconds (0 to 86400): " + echoedArgument(word);
+            return false;
         }
-    }
+        options.times.push_back(word);
+        return true;
+    };
+    if (!readOptions(std::vector<std::string>(argv + 1, argv + argc), table, error, tourTime))
+        return false;
+    if (options.listSettings || options.help) return true;
     const bool stills = !options.outDir.empty() && !options.times.empty();
     const bool video = !options.videoFile.empty() && options.fps > 0.0;
     if (stills == video) {
