@@ -12,7 +12,7 @@ enum class View { Final, Hdr, Bright, Blur, Shadow, Probe };
 
 constexpr int kViewCount = 6;
 
-// "final", "hdr", "bright", "blur", "shadow", "probe": the names --view takes.
+// A view's name as --view and the view setting take it, e.g. "probe".
 const char* viewName(View view);
 // Every view's name, in F2 order (the order of View).
 std::vector<const char*> viewNames();

@@ -11,7 +11,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${VANTORRICK_BUILD_DIR:-$here/build}"
 export LIBGL_ALWAYS_SOFTWARE=1
 
-views=(final hdr bright blur shadow probe)
+# Every view, as the view setting lists them (final|hdr|...).
+read -r -a views <<<"$("$build/run/vantorrick" --list-settings |
+  awk '$1 == "view" { gsub(/\|/, " ", $3); print $3 }')"
 steps=$((7 + ${#views[@]}))
 stepsDone=0
 minutes() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }

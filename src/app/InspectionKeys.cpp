@@ -10,7 +10,7 @@ const InspectionKey kInspectionKeys[kInspectionKeyCount] = {
     {InspectionAction::View, GLFW_KEY_F2, "F2, Shift+F2",
      "next, previous view of the frame's targets", "view"},
     {InspectionAction::Panel, GLFW_KEY_F3, "F3",
-     "settings panel on/off (the mouse works the panel while it is open)", "settings"},
+     "settings panel on/off (the mouse works the panel while it is open)", "panel"},
     {InspectionAction::Reload, GLFW_KEY_F5, "F5", "rebuild the programs from the shader files",
      "shaders"},
     {InspectionAction::Screenshot, GLFW_KEY_F12, "F12",
@@ -30,11 +30,10 @@ std::string inspectionKeysHelp() {
 std::string inspectionKeysHint() {
     std::string hint;
     for (const InspectionKey& row : kInspectionKeys) {
-        // "F2, Shift+F2" is written "F2/Shift+F2" in the hint, which separates keys by spaces.
-        std::string keys = row.keys;
-        const std::size_t comma = keys.find(", ");
-        if (comma != std::string::npos) keys.replace(comma, 2, "/");
-        hint += (hint.empty() ? "" : "  ") + keys + " " + row.hint;
+        // The first key only ("F2" of "F2, Shift+F2"), so that the hint is no wider than the
+        // overlay's other lines and covers no more of the frame.
+        const std::string keys = row.keys;
+        hint += (hint.empty() ? "" : "  ") + keys.substr(0, keys.find(',')) + " " + row.hint;
     }
     return hint;
 }

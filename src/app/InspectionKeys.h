@@ -19,5 +19,5 @@ extern const InspectionKey kInspectionKeys[kInspectionKeyCount];
 
 // --help's lines for the table, each "  KEYS" padded to the keys' column, then the meaning.
 std::string inspectionKeysHelp();
-// The overlay's one-line reminder, e.g. "F1 overlay  F2/Shift+F2 view  ...".
+// The overlay's one-line reminder, each row's first key and word: "F1 overlay  F2 view  ...".
 std::string inspectionKeysHint();

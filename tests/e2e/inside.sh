@@ -59,8 +59,12 @@ long=$(head -c 100000 /dev/zero | tr '\0' v)
   2>"$scratch/bad-err.txt")
 status=$?
 [ "$status" -eq 2 ] || fail "the capture tool ended with $status for a long bad --view, expected 2"
+# The view names as the view setting lists them: final|hdr|... becomes final, hdr, ...
+names=$(cd "$run" && ./vantorrick --list-settings |
+  awk '$1 == "view" { gsub(/\|/, ", ", $3); print $3 }')
+[ -n "$names" ] || fail "--list-settings lists no view setting"
 [ "$(head -n 1 "$scratch/bad-err.txt")" = \
-  "vantorrick-capture: no view named ${long:0:80}… (final, hdr, bright, blur, shadow, probe)" ] ||
+  "vantorrick-capture: no view named ${long:0:80}… ($names)" ] ||
   fail "the capture tool quoted a long argument as: $(head -c 300 "$scratch/bad-err.txt")"
 (cd "$run" && exec timeout 300 ./vantorrick --free --start 30 --overlay --view shadow --frames 3 \
   >"$scratch/frames.txt" 2>&1)
