@@ -320,6 +320,20 @@ bool settingsAvailable(const std::vector<SettingChoice>& choices, std::string& r
     return true;
 }
 
+bool settingsWithinTour(const std::vector<SettingChoice>& choices, float length,
+                        std::string& reason) {
+    for (const SettingChoice& choice : choices) {
+        const Setting& setting = kSettings[choice.index];
+        if (setting.high != kToursLength || choice.value.numbers.x <= length) continue;
+        char text[96];
+        std::snprintf(text, sizeof text, " takes 0 to the tour's length, %g, not %g", length,
+                      choice.value.numbers.x);
+        reason = setting.name + std::string(text);
+        return false;
+    }
+    return true;
+}
+
 void applySettings(const std::vector<SettingChoice>& choices, SettingPlaces& places) {
     for (const SettingChoice& choice : choices) kSettings[choice.index].write(places, choice.value);
 }

@@ -83,6 +83,10 @@ std::string settingsListing();
 // False with the reason when one of the choices sets, to other than its default, a setting this
 // driver cannot honour. Needs a current context.
 bool settingsAvailable(const std::vector<SettingChoice>& choices, std::string& reason);
+// False with the reason when one of the choices seeks beyond the end of the tour to be played,
+// of length seconds: the command line is read before a tour file is.
+bool settingsWithinTour(const std::vector<SettingChoice>& choices, float length,
+                        std::string& reason);
 // Writes each value in order.
 void applySettings(const std::vector<SettingChoice>& choices, SettingPlaces& places);
 // Every setting back to its default, in table order.

@@ -1,8 +1,11 @@
 // Vantorrick: a furnished room lit by a moving point light, with omnidirectional shadows, a live
 // environment probe, a mirror and glass figure, sky, bloom and tone mapping.
 #include "ArgumentEcho.h"
+#include "CameraPath.h"
 #include "Demo.h"
 #include "Options.h"
+#include "Settings.h"
+#include "TourFile.h"
 
 #include <iostream>
 #include <string>
@@ -14,11 +17,20 @@ int main(int argc, char** argv) {
         (line.toStandardError ? std::cerr : std::cout) << line.output << std::flush;
         return line.exitStatus;
     }
-    // Checked before any window opens: a tour file with a mistake, or a record file that is not
-    // a file, ends the program at once, with status 2.
+    // Checked before any window opens: a tour file with a mistake, a seek beyond the tour's end,
+    // or a record file that is not a file, ends the program at once, with status 2.
     DemoOptions options = line.options;
     std::string error;
     if (!options.tourFile.empty() && !readTourFile(options.tourFile, options.tour, error)) {
+        std::cerr << "vantorrick: " << error << std::endl;
+        return 2;
+    }
+    Camera tour;
+    if (options.tourFile.empty())
+        setBuiltInPath(tour);
+    else
+        installTour(tour, options.tour);
+    if (!settingsWithinTour(options.settings, pathLength(tour), error)) {
         std::cerr << "vantorrick: " << error << std::endl;
         return 2;
     }

@@ -172,6 +172,31 @@ TEST(CommandLine, ABadArgumentIsEchoedOnOneLineByEachProgram) {
     }
 }
 
+// tour-time is read before the tour to play is known, and checked against its length once it is:
+// the built-in tour's 65 s, or a tour file's own, before any window opens.
+TEST(CommandLine, ASeekBeyondTheTourPlayedEndsWithStatus2) {
+    const std::string runDir = std::filesystem::current_path().string();
+    ScratchDir scratch;
+    writeFile("ten.txt",
+              "std::vector<glm::vec3> positions = {glm::vec3(0f,0f,3f),\nglm::vec3(1f,2f,3f)};\n"
+              "std::vector<float> yaws = {1f, 2f};\nstd::vector<float> pitches = {3f, 4f};\n"
+              "std::vector<float> durations = {5f, 5f};\n");
+    const Stop builtIn =
+        runProgram({runDir + "/vantorrick", "--set", "tour-time=65.5", "--frames", "1"});
+    EXPECT_EQ(2, builtIn.status);
+    EXPECT_EQ("vantorrick: tour-time takes 0 to the tour's length, 65, not 65.5\n", builtIn.output);
+    const Stop file = runProgram(
+        {runDir + "/vantorrick", "--set", "tour-time=30", "--tour", "ten.txt", "--frames", "1"});
+    EXPECT_EQ(2, file.status);
+    EXPECT_EQ("vantorrick: tour-time takes 0 to the tour's length, 10, not 30\n", file.output);
+
+    std::vector<SettingChoice> seek(1);
+    std::string reason;
+    ASSERT_TRUE(parseSettingAssignment("tour-time=10", seek[0], reason)) << reason;
+    EXPECT_TRUE(settingsWithinTour(seek, 10.0f, reason));
+    EXPECT_FALSE(settingsWithinTour(seek, 9.5f, reason));
+}
+
 TEST(CommandLine, RunsWithTheOptionsItNames) {
     EXPECT_TRUE(parseCommandLine({}).run);
     const DemoOptions none = parseCommandLine({}).options;
