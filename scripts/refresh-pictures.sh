@@ -135,6 +135,6 @@ else
   side_by_side frame-probe-parallax 11 360x480+380+240 "probe at infinity|probe-parallax=off" \
     "box-projected probe|probe-parallax=box"
   # The near floor's seams at full size, where the tour sweeps over them after its hold.
-  side_by_side frame-specular-aa 32 480x300+120+656 "off|specular-aa=off" "on|specular-aa=on"
+  side_by_side frame-seam-highlights 32 480x300+120+656 "off|specular-aa=off" "on|specular-aa=on"
 fi
 step_done

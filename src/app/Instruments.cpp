@@ -74,20 +74,20 @@ void drawUiWindows(Instruments& instruments, Demo& demo, bool frameSized) {
     Overlay& overlay = instruments.overlay;
     SettingsPanel& panel = instruments.panel;
     const std::string note = frameSized ? "" : noteAt(glfwGetTime());
-    if (!instruments.inspection.overlayShown && !panel.open && note.empty()) return;
-    if (instruments.inspection.overlayShown && !frameSized) recordFrameTime(overlay);
+    if (!instruments.display.overlayShown && !panel.open && note.empty()) return;
+    if (instruments.display.overlayShown && !frameSized) recordFrameTime(overlay);
     UiFrame frame;
     frame.firstLayout =
-        (instruments.inspection.overlayShown && !overlay.laidOut) || (panel.open && !panel.laidOut);
+        (instruments.display.overlayShown && !overlay.laidOut) || (panel.open && !panel.laidOut);
     frame.mouse = panel.open && !frameSized;
     frame.frameSized = frameSized;
-    SettingPlaces places{&demo, &instruments.inspection};
+    SettingPlaces places{&demo, &instruments.display};
     startUi(instruments.ui, demo.window);
     // One group for frame debuggers: the overlay and the panel are windows of one ImGui draw.
     beginDebugGroup("overlay and settings panel");
     drawUi(instruments.ui, frame, [&] {
-        if (instruments.inspection.overlayShown) {
-            const OverlayRect rect = overlayWindows(overlay, demo, instruments.inspection.view);
+        if (instruments.display.overlayShown) {
+            const OverlayRect rect = overlayWindows(overlay, demo, instruments.display.view);
             if (!frameSized) overlay.rect = rect;
         }
         if (!note.empty()) noteWindow(note);
@@ -97,7 +97,7 @@ void drawUiWindows(Instruments& instruments, Demo& demo, bool frameSized) {
         if (!frameSized) panel = laidOut;
     });
     endDebugGroup();
-    overlay.laidOut = overlay.laidOut || instruments.inspection.overlayShown;
+    overlay.laidOut = overlay.laidOut || instruments.display.overlayShown;
     panel.laidOut = panel.laidOut || panel.open;
 }
 
@@ -132,34 +132,34 @@ FrameImage screenshotImage(Instruments& instruments, Demo& demo) {
         else
             composeBloom(demo.programs.BloomShader, demo.targets, horizontal,
                          renderSettings.exposure);
-        drawDebugView(instruments.debugView, instruments.inspection.view, viewSources(demo));
+        drawDebugView(instruments.debugView, instruments.display.view, viewSources(demo));
         drawUiWindows(instruments, demo, true);
     });
 }
 
 // What each inspection key does, once per press.
-void inspectionKeyPressed(InspectionAction action, Instruments& instruments, Demo& demo) {
+void instrumentKeyPressed(InstrumentAction action, Instruments& instruments, Demo& demo) {
     GLFWwindow* window = demo.window;
     switch (action) {
-        case InspectionAction::Overlay:
-            instruments.inspection.overlayShown = !instruments.inspection.overlayShown;
-            if (instruments.inspection.overlayShown) restartFrameTimes(instruments.overlay);
-            showNote(instruments.inspection.overlayShown ? "overlay on" : "overlay off",
+        case InstrumentAction::Overlay:
+            instruments.display.overlayShown = !instruments.display.overlayShown;
+            if (instruments.display.overlayShown) restartFrameTimes(instruments.overlay);
+            showNote(instruments.display.overlayShown ? "overlay on" : "overlay off",
                      glfwGetTime());
             break;
-        case InspectionAction::View: {
+        case InstrumentAction::View: {
             const bool back = keyState(window, GLFW_KEY_LEFT_SHIFT) == GLFW_PRESS ||
                               keyState(window, GLFW_KEY_RIGHT_SHIFT) == GLFW_PRESS;
-            instruments.inspection.view = stepView(instruments.inspection.view, back);
-            showNote(std::string("view: ") + viewTitle(instruments.inspection.view), glfwGetTime());
+            instruments.display.view = stepView(instruments.display.view, back);
+            showNote(std::string("view: ") + viewTitle(instruments.display.view), glfwGetTime());
             break;
         }
-        case InspectionAction::Panel:
+        case InstrumentAction::Panel:
             toggleSettingsPanel(instruments.panel, instruments.ui, window);
             showNote(instruments.panel.open ? "settings panel open" : "settings panel closed",
                      glfwGetTime());
             break;
-        case InspectionAction::Reload: {
+        case InstrumentAction::Reload: {
             const int kept = reloadPrograms(demo.programs);
             showNote(kept == 0 ? "shaders reloaded"
                                : "shaders reloaded: " + std::to_string(kept) +
@@ -167,7 +167,7 @@ void inspectionKeyPressed(InspectionAction action, Instruments& instruments, Dem
                      glfwGetTime());
             break;
         }
-        case InspectionAction::Screenshot: instruments.screenshotWanted = true; break;
+        case InstrumentAction::Screenshot: instruments.screenshotWanted = true; break;
     }
 }
 
@@ -180,23 +180,23 @@ Instruments startInstruments() {
 }
 
 void readInstrumentKeys(Instruments& instruments, Demo& demo) {
-    for (int i = 0; i < kInspectionKeyCount; ++i) {
-        const InspectionKey& row = kInspectionKeys[i];
+    for (int i = 0; i < kInstrumentKeyCount; ++i) {
+        const InstrumentKey& row = kInstrumentKeys[i];
         if (pressed(demo.window, row.key, instruments.keyHeld[i]))
-            inspectionKeyPressed(row.action, instruments, demo);
+            instrumentKeyPressed(row.action, instruments, demo);
     }
 }
 
 void beginInstrumentedFrame(Instruments& instruments, Demo& demo) {
-    if (instruments.inspection.overlayShown) beginPassTimes(instruments.overlay.times);
-    demo.frameFbo = instruments.inspection.fitToWindow ? fittedFrameTarget(instruments.fitted) : 0;
+    if (instruments.display.overlayShown) beginPassTimes(instruments.overlay.times);
+    demo.frameFbo = instruments.display.fitToWindow ? fittedFrameTarget(instruments.fitted) : 0;
 }
 
 PassHook instrumentsHook(Instruments& instruments, Demo& demo) {
     return [&instruments, &demo](Pass pass) {
-        if (instruments.inspection.overlayShown) passTimed(instruments.overlay.times, pass);
+        if (instruments.display.overlayShown) passTimed(instruments.overlay.times, pass);
         if (pass != kLastPass) return;
-        drawDebugView(instruments.debugView, instruments.inspection.view, viewSources(demo));
+        drawDebugView(instruments.debugView, instruments.display.view, viewSources(demo));
         if (demo.frameFbo != 0) showFittedFrame(instruments.fitted, demo.window);
         drawUiWindows(instruments, demo, false);
         if (instruments.screenshotWanted) {

@@ -1,4 +1,4 @@
-// Looking inside a frame while the demo runs, with the keys of kInspectionKeys: F1 shows the
+// Looking inside a frame while the demo runs, with the keys of kInstrumentKeys: F1 shows the
 // statistics overlay, F2 and Shift+F2 step through the views of the frame's targets, F3 opens the
 // settings panel, F5 rebuilds the programs from their files, F12 saves the 1280 x 960 frame with
 // what is drawn over it. None of these keys is one the keyboard controls read, and
@@ -8,8 +8,8 @@
 #include "DebugView.h"
 #include "FittedFrame.h"
 #include "Demo.h"
-#include "Inspection.h"
-#include "InspectionKeys.h"
+#include "DisplayChoices.h"
+#include "InstrumentKeys.h"
 #include "Overlay.h"
 #include "ScreenshotTarget.h"
 #include "SettingsPanel.h"
@@ -18,11 +18,11 @@
 #include <string>
 
 struct Instruments {
-    Inspection inspection;  // what the overlay, view and present settings and F1, F2 show
+    DisplayChoices display;  // what the overlay, view and present settings and F1, F2 show
     bool screenshotWanted = false;
     std::string screenshotFolder;
-    // Each key of kInspectionKeys acts once per press, however many frames it is held.
-    bool keyHeld[kInspectionKeyCount] = {};
+    // Each key of kInstrumentKeys acts once per press, however many frames it is held.
+    bool keyHeld[kInstrumentKeyCount] = {};
     FittedFrame fitted;
     DebugView debugView;
     Overlay overlay;
@@ -34,7 +34,7 @@ struct Instruments {
 // Nothing shown over the frame until a setting or a key asks; screenshots go to
 // kScreenshotFolder, resolved now.
 Instruments startInstruments();
-// Polls the keys of kInspectionKeys (F2 with either Shift) through the keyboard's key-state
+// Polls the keys of kInstrumentKeys (F2 with either Shift) through the keyboard's key-state
 // query, once per frame before it; F5 rebuilds the programs at once.
 void readInstrumentKeys(Instruments& instruments, Demo& demo);
 // Opens the timing of the frame's passes while the overlay is shown, and points the composite at

@@ -6,7 +6,7 @@
 #include "ArgumentEcho.h"
 #include "Camera.h"
 #include "DebugView.h"
-#include "InspectionKeys.h"
+#include "InstrumentKeys.h"
 #include "NumberText.h"
 #include "OptionTable.h"
 #include "Settings.h"
@@ -35,7 +35,7 @@ const char* const kUsageAfterViews =
 
 // Keys are read once per frame, and frames can take a third of a second: a key that acts while
 // held acts in every frame it is down, which the user had better know.
-const char* const kKeysBeforeInspection =
+const char* const kKeysBeforeInstruments =
     "keys (those marked * only in free flight):\n"
     "  Q                switch between the tour and free flight\n"
     "  W S A D *        fly forward, back, left, right\n"
@@ -47,7 +47,7 @@ const char* const kKeysBeforeInspection =
     "  Up Down *        refractive index +0.01 / -0.01\n"
     "  Delete *         record the camera as a keyframe\n"
     "  Enter *          print the recorded keyframes as C++ source\n";
-const char* const kKeysAfterInspection =
+const char* const kKeysAfterInstruments =
     "  Escape           quit\n"
     "F, C, Delete, Enter, X Y Z and Up Down act once per frame while held, not once per press:\n"
     "a hold of a second at three frames per second flips F or C three times, records three\n"
@@ -57,7 +57,7 @@ const char* const kKeysAfterInspection =
 std::string demoUsage() { return kUsageBeforeViews + viewNamesText(" or ") + kUsageAfterViews; }
 
 std::string demoKeys() {
-    return kKeysBeforeInspection + inspectionKeysHelp() + kKeysAfterInspection;
+    return kKeysBeforeInstruments + instrumentKeysHelp() + kKeysAfterInstruments;
 }
 
 namespace {

@@ -5,7 +5,7 @@
 #include "Camera.h"
 #include "Demo.h"
 #include "FrameState.h"
-#include "InspectionKeys.h"
+#include "InstrumentKeys.h"
 
 #include <imgui.h>
 
@@ -117,7 +117,7 @@ void sceneSection(const Demo& demo, View view) {
     vec3Line("capture centre", frameState.captureCenter);
     ImGui::Separator();
     ImGui::Text("view: %s", viewTitle(view));
-    static const std::string hint = inspectionKeysHint();
+    static const std::string hint = instrumentKeysHint();
     ImGui::TextDisabled("%s", hint.c_str());
 }
 

@@ -6,7 +6,7 @@
 #include "Camera.h"
 #include "Demo.h"
 #include "FrameState.h"
-#include "Inspection.h"
+#include "DisplayChoices.h"
 #include "NumberText.h"
 #include "RenderSettings.h"
 #include "Textures.h"
@@ -208,16 +208,18 @@ const std::vector<Setting> kSettings = {
 
     {"view", SettingGroup::View, SettingKind::Choice, "final", viewNames(), 0.0f, 0.0f,
      "the image shown: the frame or one of its targets (as F2)", true,
-     [](const SettingPlaces& p) { return choiceValue(static_cast<int>(p.inspection->view)); },
-     [](SettingPlaces& p, const SettingValue& v) { p.inspection->view = static_cast<View>(v.choice); }},
+     [](const SettingPlaces& p) { return choiceValue(static_cast<int>(p.display->view)); },
+     [](SettingPlaces& p, const SettingValue& v) {
+         p.display->view = static_cast<View>(v.choice);
+     }},
     {"overlay", SettingGroup::View, SettingKind::Choice, "off", {"on", "off"}, 0.0f, 0.0f,
      "the statistics overlay (as F1)", true,
-     [](const SettingPlaces& p) { return onOff(p.inspection->overlayShown); },
-     [](SettingPlaces& p, const SettingValue& v) { p.inspection->overlayShown = isOn(v); }},
+     [](const SettingPlaces& p) { return onOff(p.display->overlayShown); },
+     [](SettingPlaces& p, const SettingValue& v) { p.display->overlayShown = isOn(v); }},
     {"present", SettingGroup::View, SettingKind::Choice, "fixed", {"fixed", "fit"}, 0.0f, 0.0f,
      "fixed: the 1280x960 frame at the window's lower left; fit: scaled into the window", true,
-     [](const SettingPlaces& p) { return choiceValue(p.inspection->fitToWindow ? 1 : 0); },
-     [](SettingPlaces& p, const SettingValue& v) { p.inspection->fitToWindow = v.choice == 1; }},
+     [](const SettingPlaces& p) { return choiceValue(p.display->fitToWindow ? 1 : 0); },
+     [](SettingPlaces& p, const SettingValue& v) { p.display->fitToWindow = v.choice == 1; }},
 };
 // clang-format on
 

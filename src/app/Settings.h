@@ -11,7 +11,7 @@
 #include <vector>
 
 struct Demo;
-struct Inspection;
+struct DisplayChoices;
 
 enum class SettingKind {
     Choice,  // one of the names in choices; on|off settings list "on" first
@@ -29,12 +29,12 @@ struct SettingValue {
     glm::vec3 numbers = glm::vec3(0.0f);
 };
 
-// The values' homes: the demo's light colour and what the inspection shows (view, overlay,
+// The values' homes: the demo's light colour and what is shown over the frame (view, overlay,
 // present); every other setting lives in a process-wide record (frameState, renderSettings,
 // tourControls, camera).
 struct SettingPlaces {
     Demo* demo = nullptr;
-    Inspection* inspection = nullptr;
+    DisplayChoices* display = nullptr;
 };
 
 struct Setting {

@@ -146,7 +146,7 @@ int runDemo(const DemoOptions& options) {
     loadDemo(demo);
     startAsAsked(options);
     Instruments instruments = startInstruments();
-    SettingPlaces places{&demo, &instruments.inspection};
+    SettingPlaces places{&demo, &instruments.display};
     applySettings(options.settings, places);
     const PassHook inspect = instrumentsHook(instruments, demo);
     long frames = 0;

@@ -49,7 +49,7 @@ TEST(FittedFrame, AtTheFramesOwnSizeTheFittedPictureIsTheFixedOne) {
     Instruments fixed = startInstruments();
     const FrameImage plain = inspectedFrame(loaded, fixed, kTourTime);
     Instruments fitted = startInstruments();
-    fitted.inspection.fitToWindow = true;
+    fitted.display.fitToWindow = true;
     const FrameImage fit = inspectedFrame(loaded, fitted, kTourTime);
     ASSERT_EQ(fit.rgb.size(), plain.rgb.size());
     std::size_t apart = 0;

@@ -73,9 +73,9 @@ TEST_F(InstrumentsKeys, ActOncePerPress) {
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             keysDown = c.steps[i].down;
             readInstrumentKeys(instruments, demo);
-            EXPECT_EQ(instruments.inspection.overlayShown, c.steps[i].overlayShown)
+            EXPECT_EQ(instruments.display.overlayShown, c.steps[i].overlayShown)
                 << "frame " << i;
-            EXPECT_EQ(instruments.inspection.view, c.steps[i].view) << "frame " << i;
+            EXPECT_EQ(instruments.display.view, c.steps[i].view) << "frame " << i;
             EXPECT_FALSE(instruments.screenshotWanted);
         }
     }

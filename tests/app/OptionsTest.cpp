@@ -6,7 +6,7 @@
 #include "DebugView.h"
 #include "Fixtures.h"
 #include "FrameState.h"
-#include "InspectionKeys.h"
+#include "InstrumentKeys.h"
 #include "Options.h"
 #include "TourCapture.h"
 #include "TourFile.h"
@@ -100,7 +100,7 @@ TEST(CommandLine, HelpEndsWithTheKeysAndWhichActWhileHeld) {
                             "  Delete ", "  Enter ", "  Escape "})
         EXPECT_NE(keys.find(key), std::string::npos) << key;
     // Each inspection key on a line of its own, its words in the keys' column.
-    for (const InspectionKey& row : kInspectionKeys) {
+    for (const InstrumentKey& row : kInstrumentKeys) {
         char line[160];
         std::snprintf(line, sizeof line, "\n  %-16s %s\n", row.keys, row.meaning);
         EXPECT_NE(keys.find(line), std::string::npos) << row.keys;

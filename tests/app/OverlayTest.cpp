@@ -81,7 +81,7 @@ TEST(Overlay, ChangesOnlyItsPanelAndLeavesTheGlStateAsItFoundIt) {
         << "an unused instruments changed the frame";
 
     Instruments instruments = startInstruments();
-    instruments.inspection.overlayShown = true;
+    instruments.display.overlayShown = true;
     std::vector<std::vector<GLint>> before;
     std::vector<std::vector<GLint>> after;
     const PassHook inspect = instrumentsHook(instruments, loaded.demo);

@@ -113,13 +113,13 @@ TEST(Screenshot, AShotOfASmallWindowIsTheWholeFrame) {
     for (const View view : {View::Final, View::Probe}) {
         SCOPED_TRACE(viewName(view));
         Instruments captured = startInstruments();
-        captured.inspection.view = view;
+        captured.display.view = view;
         resizeWindow(loaded.demo.window, 1280, 960);
         const FrameImage expected = inspectedFrame(loaded, captured, 17.28);
 
         resizeWindow(loaded.demo.window, 640, 480);
         Instruments instruments = startInstruments();
-        instruments.inspection.view = view;
+        instruments.display.view = view;
         instruments.screenshotFolder = scratch.path;
         instruments.screenshotWanted = true;
         const std::string out = captureStdout([&] { inspectedFrame(loaded, instruments, 17.28); });

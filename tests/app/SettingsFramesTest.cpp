@@ -44,7 +44,7 @@ protected:
             choices.push_back(choice);
         }
         Instruments instruments = startInstruments();
-        SettingPlaces places{&loaded->demo, &instruments.inspection};
+        SettingPlaces places{&loaded->demo, &instruments.display};
         const FrameImage image = renderTourFrame(loaded->demo, tourTime, nullptr,
                                                  [&] { applySettings(choices, places); });
         presentFrame(loaded->demo);

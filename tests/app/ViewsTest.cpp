@@ -59,11 +59,11 @@ TEST(Views, HdrBrightAndBlurShowOtherTargetsThanTheFinalImageAroundTheLightCube)
     ASSERT_TRUE(light.x > 100 && light.x < 1180 && light.y > 100 && light.y < 860)
         << "the light cube is out of view at " << light.x << ", " << light.y;
 
-    instruments.inspection.view = View::Hdr;
+    instruments.display.view = View::Hdr;
     const FrameImage hdr = inspectedFrame(loaded, instruments, kTourTime);
-    instruments.inspection.view = View::Bright;
+    instruments.display.view = View::Bright;
     const FrameImage bright = inspectedFrame(loaded, instruments, kTourTime);
-    instruments.inspection.view = View::Blur;
+    instruments.display.view = View::Blur;
     const FrameImage blur = inspectedFrame(loaded, instruments, kTourTime);
 
     for (const FrameImage* view : {&hdr, &bright, &blur})

@@ -143,7 +143,7 @@ int measureInProcess(const MeasureRequest& request) {
     line("rss-first-frame") << " " << peakResidentMegabytes() << "\n";
 
     Instruments instruments = startInstruments();
-    SettingPlaces places{&demo, &instruments.inspection};
+    SettingPlaces places{&demo, &instruments.display};
     std::vector<ShaderSet> sets = {{request.sets.front(), demo.programs, {}}};
     const std::filesystem::path runtimeFolder = std::filesystem::current_path();
     for (size_t i = 1; i < request.sets.size(); ++i) {

@@ -213,9 +213,9 @@ std::string writeNewPng(const fs::path& folder, const std::string& stem, const F
 std::string stillStem(const Options& options, const Instruments& instruments,
                       const std::string& time) {
     std::string stem = "tour-" + time;
-    if (options.viewGiven || instruments.inspection.view != View::Final)
-        stem += std::string("-") + viewName(instruments.inspection.view);
-    if (instruments.inspection.overlayShown) stem += "-overlay";
+    if (options.viewGiven || instruments.display.view != View::Final)
+        stem += std::string("-") + viewName(instruments.display.view);
+    if (instruments.display.overlayShown) stem += "-overlay";
     if (instruments.panel.open) stem += "-panel";
     return stem;
 }
@@ -246,12 +246,12 @@ int writeStills(Demo& demo, Instruments& instruments, const Options& options,
     const PassHook inspect = instrumentsHook(instruments, demo);
     Progress progress = startProgress("vantorrick-capture", "stills",
                                       static_cast<int>(options.times.size()), options.quiet);
-    SettingPlaces places{&demo, &instruments.inspection};
+    SettingPlaces places{&demo, &instruments.display};
     const PoseHook applyAfterPose = [&] { applySettings(options.settings, places); };
     for (const std::string& text : options.times) {
         double tourTime = 0.0;
         readDecimal(text, tourTime);  // checked when the command line was read
-        const bool warmUp = instruments.inspection.overlayShown || instruments.panel.open;
+        const bool warmUp = instruments.display.overlayShown || instruments.panel.open;
         for (int i = 0; warmUp && i < kOverlayWarmUpFrames; ++i) {
             beginInstrumentedFrame(instruments, demo);
             renderTourFrame(demo, tourTime, inspect, applyAfterPose);
@@ -323,7 +323,7 @@ int writeVideo(Demo& demo, Instruments& instruments, const Options& options,
     }
     const int frames = static_cast<int>(std::lround(options.seconds * options.fps));
     poseAtTourTime(options.from);
-    SettingPlaces places{&demo, &instruments.inspection};
+    SettingPlaces places{&demo, &instruments.display};
     applySettings(options.settings, places);
     const PassHook inspect = instrumentsHook(instruments, demo);
     Progress progress = startProgress("vantorrick-capture", "frames", frames, options.quiet);
@@ -395,7 +395,7 @@ int main(int argc, char** argv) {
     Instruments instruments = startInstruments();
     instruments.panel.open = options.panel;
     // Before the warm-up, so that a light held still is held where the demo starts it.
-    SettingPlaces places{&demo, &instruments.inspection};
+    SettingPlaces places{&demo, &instruments.display};
     applySettings(options.settings, places);
     renderWarmUpFrame(demo);
     const int status = options.videoFile.empty()

@@ -4,20 +4,20 @@
 
 #include <string>
 
-enum class InspectionAction { Overlay, View, Panel, Reload, Screenshot };
+enum class InstrumentAction { Overlay, View, Panel, Reload, Screenshot };
 
-struct InspectionKey {
-    InspectionAction action;
+struct InstrumentKey {
+    InstrumentAction action;
     int key;              // the window library's key code
     const char* keys;     // as --help names them, e.g. "F2, Shift+F2"
     const char* meaning;  // --help's words for what it does
     const char* hint;     // the overlay's word for it
 };
 
-constexpr int kInspectionKeyCount = 5;
-extern const InspectionKey kInspectionKeys[kInspectionKeyCount];
+constexpr int kInstrumentKeyCount = 5;
+extern const InstrumentKey kInstrumentKeys[kInstrumentKeyCount];
 
 // --help's lines for the table, each "  KEYS" padded to the keys' column, then the meaning.
-std::string inspectionKeysHelp();
+std::string instrumentKeysHelp();
 // The overlay's one-line reminder, each row's first key and word: "F1 overlay  F2 view  ...".
-std::string inspectionKeysHint();
+std::string instrumentKeysHint();

@@ -6,7 +6,7 @@
 
 #include "DebugView.h"
 
-struct Inspection {
+struct DisplayChoices {
     bool overlayShown = false;
     View view = View::Final;
     bool fitToWindow = false;  // the present setting: fit, or fixed at the lower left
