@@ -8,7 +8,8 @@
 
 // Asks the next window for a debug context (GLFW's hint); the window library must be started.
 void hintDebugContext();
-// From now on prints each distinct message of the current context's driver on standard error,
+// First says in one line on standard error whether the context is a debug one (debugContextLine);
+// from now on prints each distinct message of the current context's driver on standard error,
 // as driverMessageLine says. Does nothing when the context lacks KHR_debug. The groups the
 // program pushes itself are left out: they are names, not reports.
 void printDriverMessages();
@@ -17,3 +18,6 @@ void printDriverMessages();
 // text with its line breaks turned into spaces.
 std::string driverMessageLine(GLenum source, GLenum type, GLenum severity, GLuint id,
                               const std::string& text);
+// The line that says whether --gl-debug got a debug context, and whether the driver reports at
+// all (KHR_debug).
+std::string debugContextLine(bool debugContext, bool driverReports);

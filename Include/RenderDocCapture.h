@@ -3,6 +3,7 @@
 // connectRenderDoc is called.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 struct RENDERDOC_API_1_6_0;
@@ -24,6 +25,13 @@ constexpr const char* kRenderDocPackage = "librenderdoc";
 bool connectRenderDoc(RenderDoc& renderDoc);
 // Captures files under pathStem: RenderDoc adds "_frame<N>.rdc".
 void setRenderDocCaptureStem(const RenderDoc& renderDoc, const std::string& pathStem);
+// The path stem captures are written under now: unless set, RenderDoc's folder and the program's
+// name with the date and time to the minute, so two runs in one minute share it.
+std::string renderDocCaptureStem(const RenderDoc& renderDoc);
+// A path stem in folder that no other run uses (".renderdoc-" and a random number). RenderDoc
+// replaces whatever stands at the name it writes, so captures are written under such a stem and
+// then moved to their own names with moveToNextFreeName, which never replaces a file.
+std::string privateCaptureStem(const std::filesystem::path& folder);
 // Everything the current context does from now until endRenderDocCapture is one capture.
 void beginRenderDocCapture(const RenderDoc& renderDoc);
 // Ends the capture and returns the path of the file written, "" when none was.

@@ -10,7 +10,7 @@ packages=(
   build-essential clang cmake ninja-build pkg-config
   libglfw3-dev python3-glad libglm-dev libassimp-dev libstb-dev libgtest-dev libimgui-dev
   libgl1-mesa-dri xvfb xauth xdotool imagemagick fonts-dejavu-core
-  renderdoccmd librenderdoc-dev python3-renderdoc apitrace
+  renderdoccmd librenderdoc-dev python3-renderdoc apitrace ffmpeg
 )
 
 "$here/scripts/install-packages.sh" setup "${packages[@]}"

@@ -2,6 +2,8 @@
 
 #include "Programs.h"
 
+#include <system_error>
+
 namespace fs = std::filesystem;
 
 bool holdsDemoFiles(const fs::path& folder) {
@@ -21,4 +23,21 @@ std::string noDemoFilesLine(const fs::path& folder) {
     return "vantorrick: no shader files and no resources/ in " + folder.string() +
            ", the working directory, where the demo reads them; start it from its runtime " +
            "folder, build/run/ (as scripts/run.sh does)";
+}
+
+std::string workingFromLine(const fs::path& workingFolder, const fs::path& ownFolder) {
+    return "vantorrick: no shader files and no resources/ in " + workingFolder.string() +
+           ", the working directory; working from the executable's folder " + ownFolder.string() +
+           ", which holds them";
+}
+
+std::string chooseDemoFolder(const fs::path& executableFolder) {
+    std::error_code error;
+    const fs::path workingFolder = fs::current_path(error);
+    if (error || holdsDemoFiles(workingFolder)) return "";
+    if (!executableFolder.empty() && holdsDemoFiles(executableFolder)) {
+        fs::current_path(executableFolder, error);
+        if (!error) return workingFromLine(workingFolder, executableFolder);
+    }
+    return noDemoFilesLine(workingFolder);
 }

@@ -56,6 +56,10 @@ void GLAPIENTRY onDriverMessage(GLenum source, GLenum type, GLuint id, GLenum se
 void hintDebugContext() { glfwWindowHint(GLFW_OPENGL_DEBUG_CONTEXT, GLFW_TRUE); }
 
 void printDriverMessages() {
+    GLint flags = 0;
+    glGetIntegerv(GL_CONTEXT_FLAGS, &flags);
+    std::cerr << debugContextLine((flags & GL_CONTEXT_FLAG_DEBUG_BIT) != 0, GLAD_GL_KHR_debug != 0)
+              << std::endl;
     if (!GLAD_GL_KHR_debug) return;
     glEnable(GL_DEBUG_OUTPUT);
     glEnable(GL_DEBUG_OUTPUT_SYNCHRONOUS);
@@ -75,4 +79,13 @@ std::string driverMessageLine(GLenum source, GLenum type, GLenum severity, GLuin
         if (c == '\n' || c == '\r') c = ' ';
     return std::string("gl-debug: ") + sourceWord(source) + " " + typeWord(type) + " " +
            severityWord(severity) + " " + std::to_string(id) + ": " + flat;
+}
+
+std::string debugContextLine(bool debugContext, bool driverReports) {
+    if (!driverReports)
+        return "vantorrick: --gl-debug: the driver has no KHR_debug, so it reports nothing";
+    return debugContext ? "vantorrick: --gl-debug: a debug context; each distinct message of the "
+                          "driver follows once"
+                        : "vantorrick: --gl-debug: the driver gave no debug context; the messages "
+                          "it reports without one follow, each once";
 }

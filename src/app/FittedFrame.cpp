@@ -20,6 +20,28 @@ WindowRect fittedRect(int framebufferWidth, int framebufferHeight) {
     return rect;
 }
 
+WindowRect fittedWindow(int workWidth, int workHeight, int frameWidth, int frameHeight) {
+    const int widest = std::min({kHdrWidth, workWidth - frameWidth,
+                                 (workHeight - frameHeight) * kHdrWidth / kHdrHeight});
+    WindowRect rect;
+    rect.width = std::max(4, widest - widest % 4);
+    rect.height = rect.width * kHdrHeight / kHdrWidth;
+    return rect;
+}
+
+void fitWindowToScreen(GLFWwindow* window) {
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    if (monitor == nullptr) return;
+    int x = 0, y = 0, width = 0, height = 0;
+    glfwGetMonitorWorkarea(monitor, &x, &y, &width, &height);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    glfwGetWindowFrameSize(window, &left, &top, &right, &bottom);
+    const WindowRect rect = fittedWindow(width, height, left + right, top + bottom);
+    if (rect.width >= kHdrWidth) return;
+    glfwSetWindowSize(window, rect.width, rect.height);
+    glfwSetWindowPos(window, x + left, y + top);
+}
+
 // NOTE: RGBA8, not RGB8: GL 3.3 requires RGBA8 to be renderable and leaves RGB8 optional.
 GLuint fittedFrameTarget(FittedFrame& frame) {
     if (frame.fbo != 0) return frame.fbo;

@@ -23,6 +23,13 @@ struct WindowRect {
     int height = 0;
 };
 
+// The largest 4:3 window, no larger than the frame's 1280 x 960, that fits a screen's work area of
+// workWidth x workHeight with the window's frame (title bar, borders) of frameWidth x frameHeight
+// around it; its width a multiple of 4, so that 4:3 is exact.
+WindowRect fittedWindow(int workWidth, int workHeight, int frameWidth, int frameHeight);
+// Sizes and places a window, before it is shown, as fittedWindow says for the primary monitor's
+// work area: present=fit asked for at start opens a window the screen can hold.
+void fitWindowToScreen(GLFWwindow* window);
 // The largest 4:3 rectangle centred in a framebuffer of that size (none when it is empty).
 WindowRect fittedRect(int framebufferWidth, int framebufferHeight);
 // The target's framebuffer, made on the first call.

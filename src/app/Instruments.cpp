@@ -34,6 +34,23 @@ bool pressed(GLFWwindow* window, int key, bool& held) {
     return press;
 }
 
+int noKeyDown(GLFWwindow*, int) { return GLFW_RELEASE; }
+
+// The key-state query in use before a slider took typed text.
+KeyStateQuery keysBeforeTyping = nullptr;
+
+// While a slider of the panel takes typed text, the keys are the text's: the demo's keys, the
+// inspection keys and Escape (which ends the typing) read as up until the typing ends.
+void giveKeysToText(bool typing) {
+    if (typing == (keyState == noKeyDown)) return;
+    if (typing) {
+        keysBeforeTyping = keyState;
+        keyState = noKeyDown;
+    } else {
+        keyState = keysBeforeTyping;
+    }
+}
+
 ViewSources viewSources(const Demo& demo) {
     ViewSources sources;
     sources.scene = demo.targets.colorBuffers[0];
@@ -180,6 +197,7 @@ Instruments startInstruments() {
 }
 
 void readInstrumentKeys(Instruments& instruments, Demo& demo) {
+    giveKeysToText(uiTakesText(instruments.ui));
     for (int i = 0; i < kInstrumentKeyCount; ++i) {
         const InstrumentKey& row = kInstrumentKeys[i];
         if (pressed(demo.window, row.key, instruments.keyHeld[i]))
@@ -212,7 +230,12 @@ PassHook instrumentsHook(Instruments& instruments, Demo& demo) {
     };
 }
 
+FrameImage frameImage(Instruments& instruments, Demo& demo) {
+    return screenshotImage(instruments, demo);
+}
+
 void closeInstruments(Instruments& instruments) {
+    giveKeysToText(false);
     closeOverlay(instruments.overlay);
     instruments.panel.laidOut = false;
     closeUi(instruments.ui);

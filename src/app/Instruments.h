@@ -46,4 +46,10 @@ void beginInstrumentedFrame(Instruments& instruments, Demo& demo);
 // the composite, the view, the overlay and the panel drawn again into the screenshot's own
 // 1280 x 960 target.
 PassHook instrumentsHook(Instruments& instruments, Demo& demo);
+// The frame just drawn as a screenshot has it: the composite, the view, the overlay and the panel
+// drawn again into the screenshot's own 1280 x 960 target and read back from there, its channel
+// order checked; no pixels when the check failed every time (see ScreenshotTarget.h). The capture
+// tool reads its stills and videos so, never the window, whose pixel format is the window
+// system's.
+FrameImage frameImage(Instruments& instruments, Demo& demo);
 void closeInstruments(Instruments& instruments);

@@ -18,7 +18,7 @@ const char* const kUsageBeforeViews =
     "                  [--tour FILE] [--record FILE] [--set NAME=VALUE]... [--list-settings]\n"
     "                  [--gl-debug] [--renderdoc-frame N]\n"
     "  --free           start in free flight (the tour off, as after Q)\n"
-    "  --start SECONDS  start the tour at that time (0 to 86400)\n"
+    "  --start SECONDS  start the tour at that time (0 to the tour's length)\n"
     "  --frames N       end with status 0 after N frames\n"
     "  --overlay        start with the overlay shown (F1)\n"
     "  --view NAME      start in a view (F2): ";
@@ -125,8 +125,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
          [&options](const std::string& value, std::string& reason) {
              options.startGiven = readDecimalIn(value, 0.0, kLongestStart, options.startTime);
              if (!options.startGiven)
-                 reason =
-                     "--start takes seconds from 0 to 86400, not \"" + echoedArgument(value) + "\"";
+                 reason = std::string("--start takes ") + kToursLengthText + ", not \"" +
+                          echoedArgument(value) + "\"";
              return options.startGiven;
          }},
         {"--frames", true, count("--frames", options.frameLimit)},

@@ -7,6 +7,8 @@
 
 #include <renderdoc_app.h>
 
+#include <cstdio>
+#include <random>
 #include <vector>
 
 bool connectRenderDoc(RenderDoc& renderDoc) {
@@ -25,6 +27,19 @@ bool connectRenderDoc(RenderDoc& renderDoc) {
 
 void setRenderDocCaptureStem(const RenderDoc& renderDoc, const std::string& pathStem) {
     renderDoc.api->SetCaptureFilePathTemplate(pathStem.c_str());
+}
+
+std::string renderDocCaptureStem(const RenderDoc& renderDoc) {
+    const char* stem = renderDoc.api->GetCaptureFilePathTemplate();
+    return stem == nullptr ? "" : stem;
+}
+
+std::string privateCaptureStem(const std::filesystem::path& folder) {
+    std::random_device random;
+    char name[64];
+    std::snprintf(name, sizeof name, ".renderdoc-%08x%08x", static_cast<unsigned>(random()),
+                  static_cast<unsigned>(random()));
+    return (folder / name).string();
 }
 
 void beginRenderDocCapture(const RenderDoc& renderDoc) {

@@ -16,6 +16,8 @@
 namespace fs = std::filesystem;
 
 const char* const kScreenshotFolder = "../screenshots";
+const char* const kUnreadFrame =
+    "the frame read back from the GPU came back with its colours out of order, three times";
 
 namespace {
 
@@ -45,6 +47,10 @@ std::string resolvedScreenshotFolder() {
 }
 
 std::string saveScreenshot(const FrameImage& image, const std::string& folder, std::time_t when) {
+    if (image.rgb.empty()) {
+        refuse(kUnreadFrame);
+        return "";
+    }
     std::error_code error;
     // A relative folder needs the working folder, which may have been removed since start.
     const fs::path where = fs::absolute(folder, error).lexically_normal();

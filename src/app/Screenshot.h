@@ -9,6 +9,9 @@
 // Where the demo puts screenshots: beside its runtime folder (its working directory), so a
 // rebuild of the runtime folder keeps them.
 extern const char* const kScreenshotFolder;
+// Why an image with no pixels was not saved: its read-back failed its channel check (see
+// ScreenshotTarget.h).
+extern const char* const kUnreadFrame;
 
 // kScreenshotFolder as an absolute path, resolved against the working folder now (as given when
 // the working folder cannot be found). The demo resolves it at start, so that a screenshot still

@@ -9,8 +9,10 @@
 
 #include <functional>
 
-// 8 bits per channel like the window, and a depth buffer like the window's, 1280 x 960. Made on
-// the first screenshot and kept, like every GPU object, until the context ends.
+// 8 bits per channel like the window, and a depth buffer like the window's, 1280 x 960 and one row
+// above the frame: a sentinel, cleared to pure red and read back in the same call as the frame, so
+// that a read-back whose channels come back out of order (red for blue) is caught. Made on the
+// first screenshot and kept, like every GPU object, until the context ends.
 struct ScreenshotTarget {
     GLuint fbo = 0;
     GLuint colorBuffer = 0;
@@ -19,5 +21,8 @@ struct ScreenshotTarget {
 
 // Binds the target with a 1280 x 960 viewport, runs draw, reads the image back and binds again
 // the framebuffers and the viewport that were in effect, so the frame carries on as it would
-// have; the window's own picture is not touched.
+// have; the window's own picture is not touched. A read whose sentinel row is not pure red is
+// made again, twice at most; when none comes back right the image is empty (no pixels).
 FrameImage drawScreenshotImage(ScreenshotTarget& target, const std::function<void()>& draw);
+// Whether the top row of a read-back (top row first) is the sentinel's pure red throughout.
+bool sentinelRowIntact(const FrameImage& read);

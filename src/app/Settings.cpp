@@ -15,6 +15,7 @@
 #include <GLFW/glfw3.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -65,7 +66,7 @@ bool parseNumber(const std::string& text, float low, float high, float& number) 
 
 std::string rangeText(const Setting& setting) {
     char text[96];
-    if (settingHigh(setting) == kToursLength) return "0 to the tour's length";
+    if (settingHigh(setting) == kToursLength) return kToursLengthText;
     if (setting.kind == SettingKind::Choice) {
         std::string choices;
         for (const char* choice : setting.choices) {
@@ -74,7 +75,9 @@ std::string rangeText(const Setting& setting) {
         return choices;
     }
     std::snprintf(text, sizeof text, "%g to %g", setting.low, settingHigh(setting));
-    return setting.kind == SettingKind::Triple ? std::string("X,Y,Z each ") + text : text;
+    if (setting.form == NumberForm::Whole) return std::string("a whole number from ") + text;
+    if (setting.kind != SettingKind::Triple) return text;
+    return (setting.form == NumberForm::Colour ? "R,G,B each " : "X,Y,Z each ") + std::string(text);
 }
 
 // The figure shown now and the tour's next switch, e.g. "now glass; mirror at 53 s".
@@ -132,7 +135,8 @@ const std::vector<Setting> kSettings = {
      [](SettingPlaces& p, const SettingValue& v) {
          p.demo->targets.lightColor = v.numbers;
          frameState.animateLightColor = false;
-     }},
+     },
+     nullptr, nullptr, NumberForm::Colour},
     {"light-color-animation", SettingGroup::Light, SettingKind::Choice, "on", {"on", "off"}, 0.0f,
      0.0f, "cycle the light's red and green (as C)", true,
      [](const SettingPlaces&) { return onOff(frameState.animateLightColor); },
@@ -196,7 +200,7 @@ const std::vector<Setting> kSettings = {
          if (anisotropyUnavailableReason() == nullptr)
              setMaterialAnisotropy(p.demo->scene, v.numbers.x);
      },
-     nullptr, anisotropyUnavailableReason},
+     nullptr, anisotropyUnavailableReason, NumberForm::Whole},
     {"antialiasing", SettingGroup::Sharpness, SettingKind::Choice, "off", {"off", "fxaa"}, 0.0f,
      0.0f, "fxaa: smooth the finished picture's edges in a pass after the composite", true,
      [](const SettingPlaces&) { return choiceValue(renderSettings.antialiasing ? 1 : 0); },
@@ -235,7 +239,9 @@ bool parseSettingValue(const Setting& setting, const std::string& text, SettingV
             }
         }
     } else if (setting.kind == SettingKind::Number) {
-        good = parseNumber(text, setting.low, settingHigh(setting), value.numbers.x);
+        good = parseNumber(text, setting.low, settingHigh(setting), value.numbers.x) &&
+               (setting.form != NumberForm::Whole ||
+                value.numbers.x == std::floor(value.numbers.x));
     } else {
         std::stringstream parts(text);
         std::string part;
@@ -322,16 +328,21 @@ bool settingsAvailable(const std::vector<SettingChoice>& choices, std::string& r
     return true;
 }
 
+bool timeWithinTour(const std::string& name, double time, float length, std::string& reason) {
+    if (time <= length) return true;
+    char text[96];
+    std::snprintf(text, sizeof text, " takes %s, %g, not %g", kToursLengthText, length, time);
+    reason = name + text;
+    return false;
+}
+
 bool settingsWithinTour(const std::vector<SettingChoice>& choices, float length,
                         std::string& reason) {
     for (const SettingChoice& choice : choices) {
         const Setting& setting = kSettings[choice.index];
-        if (setting.high != kToursLength || choice.value.numbers.x <= length) continue;
-        char text[96];
-        std::snprintf(text, sizeof text, " takes 0 to the tour's length, %g, not %g", length,
-                      choice.value.numbers.x);
-        reason = setting.name + std::string(text);
-        return false;
+        if (setting.high == kToursLength &&
+            !timeWithinTour(setting.name, choice.value.numbers.x, length, reason))
+            return false;
     }
     return true;
 }

@@ -23,6 +23,8 @@ enum class SettingGroup { Tour, Light, Figure, Shadows, Bloom, Sharpness, View }
 constexpr int kSettingGroupCount = 7;
 extern const char* const kSettingGroupTitles[kSettingGroupCount];
 
+enum class NumberForm { Decimal, Whole, Colour };
+
 // A setting's value: the index of a choice, or the number (x) or triple.
 struct SettingValue {
     int choice = 0;
@@ -53,6 +55,9 @@ struct Setting {
     std::string (*note)(const SettingPlaces& places) = nullptr;
     // Why this driver cannot honour the setting, or null; absent for settings every driver has.
     const char* (*unavailable)() = nullptr;
+    // How a number reads: any decimal; a whole number (Number only); a colour R,G,B (Triple only),
+    // which the panel shows as drawn.
+    NumberForm form = NumberForm::Decimal;
 };
 
 extern const std::vector<Setting> kSettings;
@@ -83,8 +88,13 @@ std::string settingsListing();
 // False with the reason when one of the choices sets, to other than its default, a setting this
 // driver cannot honour. Needs a current context.
 bool settingsAvailable(const std::vector<SettingChoice>& choices, std::string& reason);
+// What a time of the tour takes, in the refusals of --start and tour-time alike.
+constexpr const char* kToursLengthText = "0 to the tour's length";
+// False with the reason when time, given as name (--start, tour-time), lies beyond the end of the
+// tour to be played, of length seconds: "NAME takes 0 to the tour's length, 65, not 70".
+bool timeWithinTour(const std::string& name, double time, float length, std::string& reason);
 // False with the reason when one of the choices seeks beyond the end of the tour to be played,
-// of length seconds: the command line is read before a tour file is.
+// as timeWithinTour says: the command line is read before a tour file is.
 bool settingsWithinTour(const std::vector<SettingChoice>& choices, float length,
                         std::string& reason);
 // Writes each value in order.

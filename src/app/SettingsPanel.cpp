@@ -12,18 +12,18 @@ constexpr float kMargin = 10.0f;
 constexpr float kWidth = 530.0f;
 constexpr float kAlpha = 0.85f;
 
-// One setting's row: its widget (labelled with its name), then its default.
+// One setting's row: its widget (labelled with its name), then its default; the colour drawn for a
+// colour. Hovering anywhere on the row shows the setting's meaning. A slider takes a typed value
+// after a Ctrl+click.
 void settingRow(const Setting& setting, SettingPlaces& places) {
     SettingValue value = setting.read(places);
     bool changed = false;
     ImGui::PushID(setting.name);
+    ImGui::BeginGroup();
     const char* unavailable = setting.unavailable != nullptr ? setting.unavailable() : nullptr;
     if (unavailable != nullptr) {
         ImGui::TextDisabled("%s: %s", setting.name, unavailable);
-        ImGui::PopID();
-        return;
-    }
-    if (setting.kind == SettingKind::Choice) {
+    } else if (setting.kind == SettingKind::Choice) {
         ImGui::TextUnformatted(setting.name);
         for (int i = 0; i < static_cast<int>(setting.choices.size()); ++i) {
             ImGui::SameLine();
@@ -33,22 +33,39 @@ void settingRow(const Setting& setting, SettingPlaces& places) {
             }
         }
     } else {
-        // No text input: the keys stay the demo's while the panel is open.
-        const ImGuiSliderFlags flags = ImGuiSliderFlags_NoInput | ImGuiSliderFlags_AlwaysClamp;
+        const ImGuiSliderFlags flags = ImGuiSliderFlags_AlwaysClamp;
         ImGui::SetNextItemWidth(setting.kind == SettingKind::Triple ? 250.0f : 180.0f);
-        changed = setting.kind == SettingKind::Number
-                      ? ImGui::SliderFloat(setting.name, &value.numbers.x, setting.low,
-                                           settingHigh(setting), "%.3f", flags)
-                      : ImGui::SliderFloat3(setting.name, &value.numbers.x, setting.low,
-                                            settingHigh(setting), "%.2f", flags);
+        if (setting.kind == SettingKind::Triple) {
+            changed = ImGui::SliderFloat3(setting.name, &value.numbers.x, setting.low,
+                                          settingHigh(setting), "%.2f", flags);
+        } else if (setting.form == NumberForm::Whole) {
+            int whole = static_cast<int>(value.numbers.x);
+            changed = ImGui::SliderInt(setting.name, &whole, static_cast<int>(setting.low),
+                                       static_cast<int>(settingHigh(setting)), "%d", flags);
+            value.numbers.x = static_cast<float>(whole);
+        } else {
+            changed = ImGui::SliderFloat(setting.name, &value.numbers.x, setting.low,
+                                         settingHigh(setting), "%.3f", flags);
+        }
     }
-    ImGui::SameLine();
-    ImGui::TextDisabled("(%s)", setting.defaultText);
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", setting.meaning);
+    if (unavailable == nullptr) {
+        ImGui::SameLine();
+        ImGui::TextDisabled("(%s)", setting.defaultText);
+    }
+    if (setting.form == NumberForm::Colour) {
+        const float side = ImGui::GetFrameHeight();
+        ImGui::SameLine();
+        ImGui::ColorButton("drawn", ImVec4(value.numbers.x, value.numbers.y, value.numbers.z, 1.0f),
+                           ImGuiColorEditFlags_NoTooltip | ImGuiColorEditFlags_NoPicker,
+                           ImVec2(side, side));
+    }
     if (setting.note != nullptr) {
         ImGui::SameLine();
         ImGui::TextDisabled("%s", setting.note(places).c_str());
     }
+    ImGui::EndGroup();
+    if (ImGui::IsItemHovered() && !ImGui::IsAnyItemActive())
+        ImGui::SetTooltip("%s", setting.meaning);
     ImGui::PopID();
     if (changed) setting.write(places, value);
 }
@@ -65,7 +82,7 @@ void settingsPanelWindow(SettingsPanel& panel, SettingPlaces& places) {
                                    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
                                    ImGuiWindowFlags_AlwaysAutoResize;
     ImGui::Begin("Settings (F3)", nullptr, flags);
-    ImGui::TextDisabled("value, (default); hover a default for its meaning");
+    ImGui::TextDisabled("value, (default); hover a row for its meaning, Ctrl+click a slider to type");
     for (int group = 0; group < kSettingGroupCount; ++group) {
         ImGui::Separator();
         ImGui::TextUnformatted(kSettingGroupTitles[group]);

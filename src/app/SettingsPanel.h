@@ -1,6 +1,7 @@
 // The settings panel (F3): every setting of the table, grouped, each with its value and its
 // default, and one Reset. While it is open the cursor is free and the mouse and wheel work the
-// panel only; the keys keep working, since the panel has no text field to type into.
+// panel only; the keys keep working, except while a slider takes a typed value (Ctrl+click on
+// it, Enter to take the value, Escape to drop it), when every key is the text's.
 #pragma once
 
 #include "Settings.h"

@@ -7,6 +7,7 @@
 #include "Demo.h"
 #include "DemoFiles.h"
 #include "DriverMessages.h"
+#include "FittedFrame.h"
 #include "FrameState.h"
 #include "Instruments.h"
 #include "KeyPresses.h"
@@ -14,22 +15,45 @@
 #include "RenderDocCapture.h"
 #include "Settings.h"
 
+#include "Platform.h"
+
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
 
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
 void onFramebufferSize(GLFWwindow*, int width, int height) { glViewport(0, 0, width, height); }
 
-void reportRenderDocCapture(const std::string& path) {
-    if (path.empty())
+// RenderDoc wrote the capture of frame under privateStem; it takes the name RenderDoc would have
+// given it, ownStem with "_frame<N>.rdc", or the next free one, and the line says where it went.
+void reportRenderDocCapture(const std::string& written, const std::string& ownStem, long frame) {
+    if (written.empty()) {
         std::cerr << "vantorrick: RenderDoc wrote no capture" << std::endl;
+        return;
+    }
+    const std::filesystem::path own(ownStem);
+    std::filesystem::path path;
+    std::string error;
+    if (moveToNextFreeName(written, own.parent_path(),
+                           own.filename().string() + "_frame" + std::to_string(frame), ".rdc",
+                           path, error))
+        std::cout << "RenderDoc capture: " << path.string() << std::endl;
     else
-        std::cout << "RenderDoc capture: " << path << std::endl;
+        std::cerr << "vantorrick: the RenderDoc capture stays at " << written << ": " << error
+                  << std::endl;
+}
+
+// The setting choices ask for the frame fitted to the window (present=fit, the last one given).
+bool fitAsked(const std::vector<SettingChoice>& choices) {
+    bool fit = false;
+    for (const SettingChoice& choice : choices)
+        if (std::string(kSettings[choice.index].name) == "present") fit = choice.value.choice == 1;
+    return fit;
 }
 
 }  // namespace
@@ -122,20 +146,26 @@ void loadDemo(Demo& demo, const StartupHook& afterStep) {
     stepDone(StartupStep::Targets);
 }
 
-int runDemo(const DemoOptions& options) {
+int runDemo(const DemoOptions& given) {
     // First: connecting may start the program again.
     RenderDoc renderDoc;
-    if (options.renderDocFrame != 0 && !connectRenderDoc(renderDoc)) {
+    if (given.renderDocFrame != 0 && !connectRenderDoc(renderDoc)) {
         std::cerr << "vantorrick: --renderdoc-frame needs RenderDoc's library: install the Debian "
                      "package "
                   << kRenderDocPackage << std::endl;
         return 2;
     }
-    std::error_code error;
-    const std::filesystem::path workingFolder = std::filesystem::current_path(error);
-    if (!holdsDemoFiles(workingFolder)) std::cerr << noDemoFilesLine(workingFolder) << std::endl;
+    DemoOptions options = given;
+    // Enter names a file from where the user started the demo, whatever folder it works from.
+    if (!options.recordFile.empty())
+        options.recordFile = std::filesystem::absolute(options.recordFile).string();
+    const std::string folderLine = chooseDemoFolder(executablePath().parent_path());
+    if (!folderLine.empty()) std::cerr << folderLine << std::endl;
+    // With settings, the window stays hidden until they are known to be possible on this driver
+    // and, for present=fit, it has the size the screen allows: a mistake shows no window.
+    const bool checkFirst = !options.settings.empty();
     Demo demo;
-    if (!openWindow(demo, true, options.glDebug)) return -1;
+    if (!openWindow(demo, !checkFirst, options.glDebug)) return -1;
     // What the driver has is known only now; a setting it cannot honour is a command-line mistake.
     std::string unavailable;
     if (!settingsAvailable(options.settings, unavailable)) {
@@ -143,12 +173,22 @@ int runDemo(const DemoOptions& options) {
         glfwTerminate();
         return 2;
     }
+    if (checkFirst) {
+        if (fitAsked(options.settings)) fitWindowToScreen(demo.window);
+        glfwShowWindow(demo.window);
+    }
     loadDemo(demo);
     startAsAsked(options);
     Instruments instruments = startInstruments();
     SettingPlaces places{&demo, &instruments.display};
     applySettings(options.settings, places);
     const PassHook inspect = instrumentsHook(instruments, demo);
+    std::string ownCaptureStem;
+    if (options.renderDocFrame != 0) {
+        ownCaptureStem = renderDocCaptureStem(renderDoc);
+        setRenderDocCaptureStem(
+            renderDoc, privateCaptureStem(std::filesystem::path(ownCaptureStem).parent_path()));
+    }
     long frames = 0;
     if (!glfwWindowShouldClose(demo.window)) {
         do {
@@ -159,10 +199,16 @@ int runDemo(const DemoOptions& options) {
             renderFrame(demo, glfwGetTime, inspect);
             ++frames;
             const bool closing = presentFrame(demo);
-            if (captured) reportRenderDocCapture(endRenderDocCapture(renderDoc));
+            if (captured)
+                reportRenderDocCapture(endRenderDocCapture(renderDoc), ownCaptureStem, frames);
             if (closing) break;
         } while (frames != options.frameLimit);
     }
+    if (options.renderDocFrame > frames)
+        std::cerr << "vantorrick: --renderdoc-frame " << options.renderDocFrame
+                  << ": the demo ended after " << frames << " frame" << (frames == 1 ? "" : "s")
+                  << ", so frame " << options.renderDocFrame
+                  << " never came and nothing was captured" << std::endl;
     closeInstruments(instruments);
     glfwTerminate();
     return 0;

@@ -96,6 +96,10 @@ void giveMouseToUi(UiHost& ui, GLFWwindow* window, bool toUi) {
     glfwSetCursorPosCallback(window, onCursorPos);
 }
 
+bool uiTakesText(const UiHost& ui) {
+    return ui.context != nullptr && ImGui::GetIO().WantTextInput;
+}
+
 void closeUi(UiHost& ui) {
     if (ui.context == nullptr) return;
     ImGui_ImplOpenGL3_Shutdown();

@@ -36,5 +36,8 @@ void drawUi(UiHost& ui, const UiFrame& frame, const std::function<void()>& layou
 // Gives the mouse to the UI windows (a free cursor; mouse look and zoom off) or back to the camera
 // (a captured cursor; the next cursor event only says where look starts again).
 void giveMouseToUi(UiHost& ui, GLFWwindow* window, bool toUi);
+// True while a window takes typed text (a slider of the panel after a Ctrl+click), as of the
+// last UI frame.
+bool uiTakesText(const UiHost& ui);
 // Ends the back ends and the context; the host can be started again afterwards.
 void closeUi(UiHost& ui);

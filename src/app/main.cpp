@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
         setBuiltInPath(tour);
     else
         installTour(tour, options.tour);
-    if (!settingsWithinTour(options.settings, pathLength(tour), error)) {
+    if (!settingsWithinTour(options.settings, pathLength(tour), error) ||
+        (options.startGiven &&
+         !timeWithinTour("--start", options.startTime, pathLength(tour), error))) {
         std::cerr << "vantorrick: " << error << std::endl;
         return 2;
     }

@@ -24,3 +24,8 @@ void removeFile(const std::filesystem::path& path);
 int renameOver(const std::filesystem::path& from, const std::filesystem::path& to);
 
 int currentProcessId();
+
+// Gives the file from the name to, in one step with taking it, when nothing stands at to (a link
+// neither); from loses its own name only where a file cannot have two (Windows), so the caller
+// removes it. Returns 0, EEXIST when to is taken, or another errno value.
+int takeFreeName(const std::filesystem::path& from, const std::filesystem::path& to);

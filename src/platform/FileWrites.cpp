@@ -7,12 +7,22 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// <stem><extension> for n 1, <stem>-<n><extension> after.
+fs::path numberedName(const fs::path& folder, const std::string& stem, int n,
+                      const std::string& extension) {
+    return folder / (stem + (n == 1 ? "" : "-" + std::to_string(n)) + extension);
+}
+
+}  // namespace
+
 bool writeNextFreeFile(const fs::path& folder, const std::string& stem,
                        const std::string& extension, const std::vector<unsigned char>& bytes,
                        fs::path& path, std::string& error) {
     int file = -1;
     for (int n = 1; file < 0; ++n) {
-        path = folder / (stem + (n == 1 ? "" : "-" + std::to_string(n)) + extension);
+        path = numberedName(folder, stem, n, extension);
         file = createNewFile(path, 0644);
         if (file < 0 && errno != EEXIST) {
             error = std::strerror(errno);
@@ -60,4 +70,19 @@ int replaceFileAtomically(const fs::path& path, const std::string& bytes,
     if (saved) return 0;
     removeFile(temporary);
     return reason;
+}
+
+bool moveToNextFreeName(const fs::path& from, const fs::path& folder, const std::string& stem,
+                        const std::string& extension, fs::path& path, std::string& error) {
+    int reason = EEXIST;
+    for (int n = 1; reason == EEXIST; ++n) {
+        path = numberedName(folder, stem, n, extension);
+        reason = takeFreeName(from, path);
+    }
+    if (reason == 0) {
+        removeFile(from);
+        return true;
+    }
+    error = std::strerror(reason);
+    return false;
 }

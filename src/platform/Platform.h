@@ -38,10 +38,13 @@ int replaceFileAtomically(const std::filesystem::path& path, const std::string& 
                           const std::string& temporaryStem,
                           const std::function<bool()>& stillAllowed);
 
-// Moves the file from to the name to when that name is free, in one step; a file or a link that
-// stands at to is left alone. Returns 0 or the errno value of the failure (from is then removed
-// all the same: it was a temporary name).
-int moveToFreeName(const std::filesystem::path& from, const std::filesystem::path& to);
+// Moves the file from into folder as the first free name of <stem><extension>, <stem>-2<extension>
+// and so on, each taken in one step with moving there: anything that stands at a name, a link
+// too, is left alone and the next name is tried. Returns true with path set to the name taken;
+// on failure error is the reason, and from is left where it was.
+bool moveToNextFreeName(const std::filesystem::path& from, const std::filesystem::path& folder,
+                        const std::string& stem, const std::string& extension,
+                        std::filesystem::path& path, std::string& error);
 
 // The size of an open file, 0 when it cannot be read.
 std::size_t openFileSize(std::FILE* file);
@@ -62,7 +65,8 @@ double peakResidentMegabytes();
 // The CPU time this process has used, all its threads together, in milliseconds.
 double processCpuMilliseconds();
 
-// Milliseconds since this process started, by the system's record of its start.
+// Milliseconds since this process started, by the system's record of its start; negative when
+// the system will not say (on Linux, /proc/self/stat cannot be read).
 double millisecondsSinceProcessStart();
 
 // The system's one-minute load average; 0 where the system keeps none (Windows).

@@ -98,11 +98,9 @@ int renameOver(const fs::path& from, const fs::path& to) {
 
 int currentProcessId() { return static_cast<int>(getpid()); }
 
-int moveToFreeName(const fs::path& from, const fs::path& to) {
-    // link() takes the new name only when it is free; the file then loses its first name.
-    const int reason = link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-    unlink(from.c_str());
-    return reason;
+int takeFreeName(const fs::path& from, const fs::path& to) {
+    // link() takes the new name only when it is free, and never follows a link standing there.
+    return link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 std::size_t openFileSize(std::FILE* file) {
@@ -161,12 +159,16 @@ double millisecondsSinceProcessStart() {
     std::ifstream stat("/proc/self/stat");
     const std::string text((std::istreambuf_iterator<char>(stat)),
                            std::istreambuf_iterator<char>());
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    const std::string::size_type nameEnd = text.rfind(')');
+    if (nameEnd == std::string::npos) return -1.0;
+    std::istringstream fields(text.substr(nameEnd + 1));
     std::string field;
-    for (int i = 3; i <= 22 && fields >> field; ++i) {
-    }
-    const double startMs = std::stod(field) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
-    return milliseconds(CLOCK_BOOTTIME) - startMs;
+    int read = 2;
+    while (read < 22 && fields >> field) ++read;
+    char* end = nullptr;
+    const double ticks = std::strtod(field.c_str(), &end);
+    if (read < 22 || field.empty() || *end != '\0') return -1.0;
+    return milliseconds(CLOCK_BOOTTIME) - ticks * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
 #endif
 }
 

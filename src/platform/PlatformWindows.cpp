@@ -97,11 +97,9 @@ int renameOver(const fs::path& from, const fs::path& to) {
 
 int currentProcessId() { return _getpid(); }
 
-int moveToFreeName(const fs::path& from, const fs::path& to) {
+int takeFreeName(const fs::path& from, const fs::path& to) {
     // Without MOVEFILE_REPLACE_EXISTING the move takes to only when it is free.
-    const int reason = MoveFileExW(from.c_str(), to.c_str(), 0) != 0 ? 0 : lastErrorAsErrno();
-    _wunlink(from.c_str());
-    return reason;
+    return MoveFileExW(from.c_str(), to.c_str(), 0) != 0 ? 0 : lastErrorAsErrno();
 }
 
 std::size_t openFileSize(std::FILE* file) {
@@ -133,13 +131,13 @@ double peakResidentMegabytes() {
 
 double processCpuMilliseconds() {
     FILETIME created, exited, kernel, user;
-    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0.0;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return -1.0;
     return milliseconds(kernel) + milliseconds(user);
 }
 
 double millisecondsSinceProcessStart() {
     FILETIME created, exited, kernel, user, now;
-    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0.0;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return -1.0;
     GetSystemTimeAsFileTime(&now);
     return milliseconds(now) - milliseconds(created);
 }

@@ -38,6 +38,32 @@ TEST(FittedFrame, TheFrameFillsTheLargestCentredFourByThreeRectangle) {
     }
 }
 
+struct ScreenCase {
+    int workWidth;
+    int workHeight;
+    int frameWidth;
+    int frameHeight;
+    int width;
+    int height;
+};
+
+TEST(FittedFrame, AWindowFittedToTheScreenIsFourByThreeWithinItsWorkArea) {
+    const ScreenCase cases[] = {
+        {1600, 1200, 0, 0, 1280, 960},  // room for the whole frame
+        {800, 600, 0, 0, 800, 600},     // a small screen
+        {1024, 768, 10, 40, 968, 726},  // its frame's title bar and borders inside the work area
+        {1366, 728, 0, 0, 968, 726},    // a wide laptop screen less its panel
+        {640, 1200, 0, 0, 640, 480},    // a tall one
+        {3, 3, 0, 0, 4, 3},             // never less than one 4 x 3 step
+    };
+    for (const ScreenCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.workWidth << "x" << c.workHeight);
+        const WindowRect rect = fittedWindow(c.workWidth, c.workHeight, c.frameWidth, c.frameHeight);
+        EXPECT_EQ(rect.width, c.width);
+        EXPECT_EQ(rect.height, c.height);
+    }
+}
+
 TEST(FittedFrame, AtTheFramesOwnSizeTheFittedPictureIsTheFixedOne) {
     constexpr double kTourTime = 11.0;
     LoadedDemo loaded;

@@ -47,13 +47,13 @@ const StopCase kStopCases[] = {
     {{"extra"}, 2, true, "vantorrick: unknown option \"extra\""},
     {{"--start"}, 2, true, "vantorrick: --start needs a value"},
     {{"--start", "-1"}, 2, true,
-     "vantorrick: --start takes seconds from 0 to 86400, not \"-1\""},
+     "vantorrick: --start takes 0 to the tour's length, not \"-1\""},
     {{"--start", "nan"}, 2, true,
-     "vantorrick: --start takes seconds from 0 to 86400, not \"nan\""},
+     "vantorrick: --start takes 0 to the tour's length, not \"nan\""},
     {{"--start", "12s"}, 2, true,
-     "vantorrick: --start takes seconds from 0 to 86400, not \"12s\""},
+     "vantorrick: --start takes 0 to the tour's length, not \"12s\""},
     {{"--start", "86401"}, 2, true,
-     "vantorrick: --start takes seconds from 0 to 86400, not \"86401\""},
+     "vantorrick: --start takes 0 to the tour's length, not \"86401\""},
     {{"--frames", "0"}, 2, true,
      "vantorrick: --frames takes a whole number from 1 to 1000000000, not \"0\""},
     {{"--frames", "2.5"}, 2, true,
@@ -73,7 +73,7 @@ const StopCase kStopCases[] = {
      "vantorrick: --renderdoc-frame takes a whole number from 1 to 1000000000, not \"0\""},
     // A long argument is quoted by its first 80 characters only.
     {{"--start", std::string(131072, '7')}, 2, true,
-     "vantorrick: --start takes seconds from 0 to 86400, not \"" + std::string(80, '7') + "…\""},
+     "vantorrick: --start takes 0 to the tour's length, not \"" + std::string(80, '7') + "…\""},
     {{"--" + std::string(200, 'x')}, 2, true,
      "vantorrick: unknown option \"--" + std::string(78, 'x') + "…\""},
 };
@@ -172,8 +172,9 @@ TEST(CommandLine, ABadArgumentIsEchoedOnOneLineByEachProgram) {
     }
 }
 
-// tour-time is read before the tour to play is known, and checked against its length once it is:
-// the built-in tour's 65 s, or a tour file's own, before any window opens.
+// tour-time and --start are read before the tour to play is known, and checked against its length
+// once it is, by one rule with one message: the built-in tour's 65 s, or a tour file's own, before
+// any window opens.
 TEST(CommandLine, ASeekBeyondTheTourPlayedEndsWithStatus2) {
     const std::string runDir = std::filesystem::current_path().string();
     ScratchDir scratch;
@@ -181,14 +182,26 @@ TEST(CommandLine, ASeekBeyondTheTourPlayedEndsWithStatus2) {
               "std::vector<glm::vec3> positions = {glm::vec3(0f,0f,3f),\nglm::vec3(1f,2f,3f)};\n"
               "std::vector<float> yaws = {1f, 2f};\nstd::vector<float> pitches = {3f, 4f};\n"
               "std::vector<float> durations = {5f, 5f};\n");
-    const Stop builtIn =
-        runProgram({runDir + "/vantorrick", "--set", "tour-time=65.5", "--frames", "1"});
-    EXPECT_EQ(2, builtIn.status);
-    EXPECT_EQ("vantorrick: tour-time takes 0 to the tour's length, 65, not 65.5\n", builtIn.output);
-    const Stop file = runProgram(
-        {runDir + "/vantorrick", "--set", "tour-time=30", "--tour", "ten.txt", "--frames", "1"});
-    EXPECT_EQ(2, file.status);
-    EXPECT_EQ("vantorrick: tour-time takes 0 to the tour's length, 10, not 30\n", file.output);
+    struct SeekCase {
+        std::vector<std::string> args;
+        std::string output;
+    };
+    const SeekCase cases[] = {
+        {{"--set", "tour-time=65.5"},
+         "vantorrick: tour-time takes 0 to the tour's length, 65, not 65.5\n"},
+        {{"--set", "tour-time=30", "--tour", "ten.txt"},
+         "vantorrick: tour-time takes 0 to the tour's length, 10, not 30\n"},
+        {{"--start", "65.5"}, "vantorrick: --start takes 0 to the tour's length, 65, not 65.5\n"},
+        {{"--start", "30", "--tour", "ten.txt"},
+         "vantorrick: --start takes 0 to the tour's length, 10, not 30\n"},
+    };
+    for (const SeekCase& c : cases) {
+        std::vector<std::string> args = {runDir + "/vantorrick", "--frames", "1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Stop stop = runProgram(args);
+        EXPECT_EQ(2, stop.status) << c.output;
+        EXPECT_EQ(c.output, stop.output);
+    }
 
     std::vector<SettingChoice> seek(1);
     std::string reason;

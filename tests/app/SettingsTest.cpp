@@ -49,6 +49,7 @@ const GoodCase kGoodCases[] = {
     {"view=probe", "view", "probe"},
     {"overlay=on", "overlay", "on"},
     {"present=fit", "present", "fit"},
+    {"anisotropy=4", "anisotropy", "4.000"},
 };
 
 struct BadCase {
@@ -70,11 +71,13 @@ const BadCase kBadCases[] = {
     {"tone-curve=aces", "tone-curve takes filmic|reinhard|clamp, not \"aces\""},
     {"tour-speed=8", "tour-speed takes 0.25 to 4, not \"8\""},
     {"fly-speed=0.4", "fly-speed takes 0.5 to 10, not \"0.4\""},
-    {"light-color=1,1", "light-color takes X,Y,Z each 0 to 1, not \"1,1\""},
-    {"light-color=1,1,1,", "light-color takes X,Y,Z each 0 to 1, not \"1,1,1,\""},
-    {"light-color=1,1,1,1", "light-color takes X,Y,Z each 0 to 1, not \"1,1,1,1\""},
-    {"light-color=1,,1", "light-color takes X,Y,Z each 0 to 1, not \"1,,1\""},
-    {"light-color=2,1,1", "light-color takes X,Y,Z each 0 to 1, not \"2,1,1\""},
+    {"light-color=1,1", "light-color takes R,G,B each 0 to 1, not \"1,1\""},
+    {"light-color=1,1,1,", "light-color takes R,G,B each 0 to 1, not \"1,1,1,\""},
+    {"light-color=1,1,1,1", "light-color takes R,G,B each 0 to 1, not \"1,1,1,1\""},
+    {"light-color=1,,1", "light-color takes R,G,B each 0 to 1, not \"1,,1\""},
+    {"light-color=2,1,1", "light-color takes R,G,B each 0 to 1, not \"2,1,1\""},
+    {"anisotropy=2.5", "anisotropy takes a whole number from 1 to 16, not \"2.5\""},
+    {"anisotropy=17", "anisotropy takes a whole number from 1 to 16, not \"17\""},
 };
 
 TEST(Settings, SetTakesEveryNameWithAValueInRange) {

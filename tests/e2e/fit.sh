@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# present=fit in the real window: the whole frame scaled into the window with its aspect kept.
+# present=fit in the real window: the whole frame scaled into the window with its aspect kept, and
+# a window no larger than a small screen, 4:3, when present=fit is given at start.
 # A smaller window shows the whole picture scaled down (not its lower-left part, as present=fixed
 # does); a wider one shows it centred between black bars; Escape ends it with status 0 and no
 # output.
@@ -37,4 +38,23 @@ xdotool windowfocus --sync "$windowId" 2>/dev/null || xdotool windowfocus "$wind
 quit_demo 120
 [ "$status" -eq 0 ] || fail "exit status $status after Escape"
 [ ! -s "$scratch/out.txt" ] || { cat "$scratch/out.txt"; fail "the demo printed something"; }
+# On a screen smaller than the frame, present=fit alone opens a window the screen can hold, 4:3:
+# on a private 800x600 server, a window of 800x600.
+cat >"$scratch/small.sh" <<'EOF'
+set -u
+(cd "$1" && exec ./vantorrick --set present=fit >"$2/small-out.txt" 2>&1) &
+pid=$!
+id=$(timeout 120 xdotool search --sync --onlyvisible --name '^Vantorrick$' | head -n 1)
+xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}' >"$2/small-geometry.txt"
+xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+sleep 2
+xdotool key Escape
+for _ in $(seq 1 120); do kill -0 "$pid" 2>/dev/null || break; sleep 1; done
+kill -9 "$pid" 2>/dev/null
+wait "$pid"
+EOF
+xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash "$scratch/small.sh" "$runDir" "$scratch" ||
+  fail "the demo on an 800x600 screen ended with status $?"
+[ "$(cat "$scratch/small-geometry.txt")" = "800x600" ] ||
+  fail "present=fit on an 800x600 screen opened a $(cat "$scratch/small-geometry.txt") window"
 echo "fit: ok"

@@ -93,16 +93,33 @@ TEST(Platform, ReplacingAFileInAMissingFolderReportsItsErrorAndLeavesNothing) {
     EXPECT_FALSE(fs::exists("missing"));
 }
 
-TEST(Platform, MovingToAFreeNameTakesItAndLeavesATakenOneAlone) {
+TEST(Platform, MovingToTheNextFreeNameLeavesEveryTakenNameAlone) {
     ScratchDir scratch;
     writeFile("first.rdc", "capture");
-    EXPECT_EQ(moveToFreeName("first.rdc", "still.rdc"), 0);
-    EXPECT_EQ(contentsOf("still.rdc"), "capture");
-    EXPECT_FALSE(fs::exists("first.rdc"));
+    fs::path path;
+    std::string error;
+    ASSERT_TRUE(moveToNextFreeName("first.rdc", ".", "still", ".rdc", path, error)) << error;
+    EXPECT_EQ(path, fs::path(".") / "still.rdc");
     writeFile("second.rdc", "another");
-    EXPECT_EQ(moveToFreeName("second.rdc", "still.rdc"), EEXIST);
+    fs::create_symlink("elsewhere.rdc", "still-2.rdc");
+    ASSERT_TRUE(moveToNextFreeName("second.rdc", ".", "still", ".rdc", path, error)) << error;
+    EXPECT_EQ(path, fs::path(".") / "still-3.rdc");
     EXPECT_EQ(contentsOf("still.rdc"), "capture");
+    EXPECT_EQ(contentsOf("still-3.rdc"), "another");
+    EXPECT_EQ(fs::read_symlink("still-2.rdc"), "elsewhere.rdc");
+    EXPECT_FALSE(fs::exists("elsewhere.rdc"));
+    EXPECT_FALSE(fs::exists("first.rdc"));
     EXPECT_FALSE(fs::exists("second.rdc"));
+}
+
+TEST(Platform, ACaptureThatCannotBeMovedStaysWhereItWas) {
+    ScratchDir scratch;
+    writeFile("capture.rdc", "capture");
+    fs::path path;
+    std::string error;
+    EXPECT_FALSE(moveToNextFreeName("capture.rdc", "missing", "still", ".rdc", path, error));
+    EXPECT_EQ(error, std::strerror(ENOENT));
+    EXPECT_EQ(contentsOf("capture.rdc"), "capture");
 }
 
 TEST(Platform, TheExecutableIsThisTestProgram) {

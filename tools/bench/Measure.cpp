@@ -128,7 +128,10 @@ int measureInProcess(const MeasureRequest& request) {
     line("phase") << " start-up\n";
     Demo demo;
     if (!openWindow(demo, false)) return 1;
-    line("step") << " window " << millisecondsSinceProcessStart() << "\n";
+    // The system may not say when the process started; those two figures are then left out, and
+    // the report calls them unavailable.
+    const double sinceStart = millisecondsSinceProcessStart();
+    if (sinceStart >= 0.0) line("step") << " window " << sinceStart << "\n";
     double stepStart = wallMs();
     loadDemo(demo, [&](StartupStep step) {
         const double end = wallMs();
@@ -138,7 +141,8 @@ int measureInProcess(const MeasureRequest& request) {
     renderWarmUpFrame(demo);
     glFinish();
     line("step") << " first-frame " << wallMs() - stepStart << "\n";
-    line("startup") << " " << millisecondsSinceProcessStart() << "\n";
+    const double toFirstFrame = millisecondsSinceProcessStart();
+    if (toFirstFrame >= 0.0) line("startup") << " " << toFirstFrame << "\n";
     reportGlErrors("during start-up");
     line("rss-first-frame") << " " << peakResidentMegabytes() << "\n";
 
@@ -191,7 +195,7 @@ int measureInProcess(const MeasureRequest& request) {
             measureFrame(demo, places, *set, tourTime);
             if (set == &sets.front()) {
                 const double readStart = wallMs();
-                readWindowImage(kHdrWidth, kHdrHeight);
+                frameImage(instruments, demo);
                 line("readback") << " " << wallMs() - readStart << "\n";
                 const double swapStart = wallMs();
                 presentFrame(demo);

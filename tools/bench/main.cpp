@@ -58,6 +58,19 @@ const char* kStartupSteps[] = {"window", "programs", "models",      "shadow-map"
 const char* kUsage =
     "usage: vantorrick-bench [--frames N] [--runs K] [--textbook] [--shaders DIR]...\n"
     "                        [--set NAME=VALUE]... [--json FILE] [--quiet]\n";
+// --help: the usage and what each option does; a mistake prints the usage alone.
+const char* kOptionsHelp =
+    "Measures start-up, each pass of the demo's frame and peak memory, against the same frames\n"
+    "drawn with a trivial shader set (floor/), and prints a table of medians and ratios.\n"
+    "  --frames N       tour frames measured, spread over the tour (1 to 10000; 60)\n"
+    "  --runs K         measuring processes that share the frames (1 to 100; 3)\n"
+    "  --textbook       also compare with textbook/, a plain set of common techniques\n"
+    "  --shaders DIR    also compare with the stage files in DIR (repeatable)\n"
+    "  --set NAME=VALUE also compare with the real set drawn with these settings (repeatable;\n"
+    "                   all of them make one set; vantorrick --list-settings lists them)\n"
+    "  --json FILE      also write the figures to FILE as JSON\n"
+    "  --quiet          show no progress on standard error\n"
+    "  --help           print this, and end\n";
 
 double median(std::vector<double> values) {
     if (values.empty()) return 0.0;
@@ -106,7 +119,7 @@ struct Figures {
     std::vector<std::string> sets;
     std::map<std::string, SetFigures> bySet;
     std::vector<double> startupMs;
-    double coldStartupMs = 0.0;  // without the shader cache
+    double coldStartupMs = 0.0;  // without the shader cache; negative when unavailable
     std::map<std::string, std::vector<double>> stepMs;
     std::vector<double> readbackMs;
     std::vector<double> presentMs;
@@ -236,13 +249,26 @@ void printReport(const Figures& f, int frames, int runs, std::ostream& out) {
         << f.loads.back() << " after\n"
         << std::setprecision(1);
 
-    out << "start-up to first presented frame: " << median(f.startupMs) << " ms (median of";
-    for (double ms : f.startupMs) out << " " << ms;
-    out << ")\n  " << f.coldStartupMs << " ms without Mesa's shader cache (as on a first run)\n";
+    if (f.startupMs.empty()) {
+        out << "start-up to first presented frame: unavailable (the system did not say when the "
+               "process started)\n";
+    } else {
+        out << "start-up to first presented frame: " << median(f.startupMs) << " ms (median of";
+        for (double ms : f.startupMs) out << " " << ms;
+        out << ")\n";
+    }
+    out << "  ";
+    if (f.coldStartupMs >= 0.0)
+        out << f.coldStartupMs << " ms";
+    else
+        out << "unavailable";
+    out << " without Mesa's shader cache (as on a first run)\n";
     for (const char* step : kStartupSteps) {
-        const double ms = median(f.stepMs.count(step) ? f.stepMs.at(step) : std::vector<double>{});
-        out << "  " << std::left << std::setw(12) << step << std::right << std::setw(8) << ms
-            << " ms\n";
+        out << "  " << std::left << std::setw(12) << step << std::right << std::setw(8);
+        if (f.stepMs.count(step) != 0)
+            out << median(f.stepMs.at(step)) << " ms\n";
+        else
+            out << "unavailable\n";
     }
     out << "peak resident memory: " << f.rssFirstFrameMb << " MB at the first frame, " << f.rssMb
         << " MB at the end (with the comparison sets' programs)\n";
@@ -280,7 +306,9 @@ void printReport(const Figures& f, int frames, int runs, std::ostream& out) {
                 << pairedRatio(mine.cpuMs, theirs.cpuMs) << "x" << std::setprecision(1) << "\n";
         }
     }
-    out << "outside the frame: window read-back (capture tool only) " << median(f.readbackMs)
+    out << "outside the frame: the capture tool's read-back (the frame's last stages drawn again "
+           "into its own target, then read) "
+        << median(f.readbackMs)
         << " ms, buffer swap " << median(f.presentMs) << " ms\n";
 }
 
@@ -294,7 +322,15 @@ void writeJson(const Figures& f, int frames, int runs, const std::string& path) 
     };
     out << "{\"frames\": " << frames << ", \"runs\": " << runs << ", \"loadAverages\": ";
     list(f.loads);
-    out << ", \"startupMs\": " << median(f.startupMs) << ", \"coldStartupMs\": " << f.coldStartupMs
+    // A figure the system would not give is null.
+    const auto figure = [](bool known, double value) {
+        std::ostringstream text;
+        text << std::fixed << std::setprecision(3);
+        if (known) text << value; else text << "null";
+        return text.str();
+    };
+    out << ", \"startupMs\": " << figure(!f.startupMs.empty(), median(f.startupMs))
+        << ", \"coldStartupMs\": " << figure(f.coldStartupMs >= 0.0, f.coldStartupMs)
         << ", \"startupRunsMs\": ";
     list(f.startupMs);
     out << ", \"startupSteps\": {";
@@ -408,7 +444,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (help) {
-        std::cout << kUsage << std::flush;
+        std::cout << kUsage << kOptionsHelp << std::flush;
         return 0;
     }
     if (!settingsSet.empty()) sets.push_back(settingsSet);
@@ -433,7 +469,7 @@ int main(int argc, char** argv) {
         Figures cold;
         runMeasurement(self, MeasureRequest{0, 0, 1, {kRealSet}}, cold, nullptr, true);
         figures.problems.insert(figures.problems.end(), cold.problems.begin(), cold.problems.end());
-        figures.coldStartupMs = median(cold.startupMs);
+        figures.coldStartupMs = cold.startupMs.empty() ? -1.0 : median(cold.startupMs);
         figures.loads.push_back(oneMinuteLoadAverage());
     }
     finishProgress(progress);

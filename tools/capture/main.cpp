@@ -13,7 +13,8 @@
 // one it wrote.
 // --tour FILE plays a recorded tour instead of the built-in one, as the demo does.
 // --renderdoc also captures each still's frame with RenderDoc, beside the still under the same
-// name with .rdc for .png.
+// name with .rdc for .png (or, that name taken, the next free one, as for stills). A --out that
+// cannot take files is refused before any window.
 // --quiet shows no progress on standard error; --list-settings lists the settings.
 #include "ArgumentEcho.h"
 #include "Demo.h"
@@ -22,6 +23,7 @@
 #include "OptionTable.h"
 #include "Progress.h"
 #include "RenderDocCapture.h"
+#include "Screenshot.h"
 #include "Settings.h"
 #include "ToolStartup.h"
 #include "TourCapture.h"
@@ -67,7 +69,7 @@ const char* kUsageAfterViews =
     "(what the demo's Enter prints); --quiet shows no progress. Stills are written as\n"
     "DIR/tour-<T>[-NAME][-overlay][-panel].png, and a video as FILE, never over a file: a name\n"
     "already taken gets -2, -3... before its extension. --renderdoc writes a RenderDoc capture\n"
-    "of each still's frame beside it, the same name with .rdc.\n";
+    "of each still's frame beside it, the same name with .rdc, never over a file either.\n";
 
 std::string usage() { return kUsageBeforeViews + viewNamesText(" or ") + kUsageAfterViews; }
 
@@ -185,6 +187,22 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
     return true;
 }
 
+// --out made if missing, and a folder this tool can create files in; false with the reason. Checked
+// before any window, so that a folder that cannot take the stills is known at once.
+bool stillsFolderUsable(const std::string& folder, std::string& error) {
+    std::error_code made;
+    fs::create_directories(folder, made);
+    if (!fs::is_directory(folder, made)) {
+        error = fs::exists(folder) ? "not a folder" : made.message();
+        return false;
+    }
+    fs::path probe;
+    if (!writeNextFreeFile(folder, ".vantorrick-capture-probe", "", {}, probe, error))
+        return false;
+    fs::remove(probe, made);
+    return true;
+}
+
 void appendBytes(void* context, void* data, int size) {
     auto* bytes = static_cast<std::vector<unsigned char>*>(context);
     const auto* first = static_cast<const unsigned char*>(data);
@@ -197,6 +215,10 @@ void appendBytes(void* context, void* data, int size) {
 // reason in error.
 std::string writeNewPng(const fs::path& folder, const std::string& stem, const FrameImage& image,
                         std::string& error) {
+    if (image.rgb.empty()) {
+        error = kUnreadFrame;
+        return "";
+    }
     std::vector<unsigned char> png;
     if (stbi_write_png_to_func(appendBytes, &png, image.width, image.height, 3, image.rgb.data(),
                                image.width * 3) == 0) {
@@ -220,22 +242,23 @@ std::string stillStem(const Options& options, const Instruments& instruments,
     return stem;
 }
 
-// Moves RenderDoc's capture to stillName with .rdc for .png, beside the still, never over a file.
-// Returns the name it took, or an empty text with the reason in error.
+// Moves RenderDoc's capture beside the still, to the still's name with .rdc for .png or, when that
+// is taken, the next free name as for stills (tour-11-2.rdc...): no capture replaces a file.
+// Returns the name it took, or an empty text with the reason in error, which then says where the
+// capture was left.
 std::string placeCapture(const std::string& capturePath, const fs::path& folder,
                          const std::string& stillName, std::string& error) {
     if (capturePath.empty()) {
         error = "RenderDoc wrote no capture";
         return "";
     }
-    const std::string name = fs::path(stillName).replace_extension(".rdc").string();
-    const fs::path path = folder / name;
-    const int reason = moveToFreeName(capturePath, path);
-    if (reason != 0) {
-        error = std::strerror(reason);
+    fs::path path;
+    if (!moveToNextFreeName(capturePath, folder, fs::path(stillName).stem().string(), ".rdc", path,
+                            error)) {
+        error += " (the capture is left at " + capturePath + ")";
         return "";
     }
-    return name;
+    return path.filename().string();
 }
 
 // outFolder is --out read against the user's working directory; messages name it as given.
@@ -254,16 +277,17 @@ int writeStills(Demo& demo, Instruments& instruments, const Options& options,
         const bool warmUp = instruments.display.overlayShown || instruments.panel.open;
         for (int i = 0; warmUp && i < kOverlayWarmUpFrames; ++i) {
             beginInstrumentedFrame(instruments, demo);
-            renderTourFrame(demo, tourTime, inspect, applyAfterPose);
+            drawTourFrame(demo, tourTime, inspect, applyAfterPose);
             presentFrame(demo);
         }
         beginInstrumentedFrame(instruments, demo);
         // RenderDoc writes into the still's folder, so that the capture is moved, not copied.
         if (options.renderDoc) {
-            setRenderDocCaptureStem(renderDoc, (outFolder / ".renderdoc").string());
+            setRenderDocCaptureStem(renderDoc, privateCaptureStem(outFolder));
             beginRenderDocCapture(renderDoc);
         }
-        const FrameImage image = renderTourFrame(demo, tourTime, inspect, applyAfterPose);
+        drawTourFrame(demo, tourTime, inspect, applyAfterPose);
+        const FrameImage image = frameImage(instruments, demo);
         presentFrame(demo);
         const std::string capture = options.renderDoc ? endRenderDocCapture(renderDoc) : "";
         const std::string stem = stillStem(options, instruments, text);
@@ -327,22 +351,29 @@ int writeVideo(Demo& demo, Instruments& instruments, const Options& options,
     applySettings(options.settings, places);
     const PassHook inspect = instrumentsHook(instruments, demo);
     Progress progress = startProgress("vantorrick-capture", "frames", frames, options.quiet);
+    bool unread = false;
     for (int i = 0; i < frames; ++i) {
         // Each frame reads the video's own clock, one frame period after the last.
         const double t = options.from + i / options.fps;
         const ClockQuery videoClock = [t] { return t; };
         beginInstrumentedFrame(instruments, demo);
         renderFrame(demo, videoClock, inspect);
-        const FrameImage image = readWindowImage(kHdrWidth, kHdrHeight);
+        const FrameImage image = frameImage(instruments, demo);
         presentFrame(demo);
+        if (image.rgb.empty()) {
+            std::cerr << "vantorrick-capture: frame " << i + 1 << " of " << shownName << ": "
+                      << kUnreadFrame << "\n";
+            unread = true;
+            break;
+        }
         if (std::fwrite(image.rgb.data(), 1, image.rgb.size(), encoder.pipe) != image.rgb.size())
             break;
         stepProgress(progress);
     }
     finishProgress(progress);
-    if (finishChild(encoder) != 0) {
+    if (finishChild(encoder) != 0 || unread) {
         fs::remove(videoPath, error);
-        std::cerr << "vantorrick-capture: ffmpeg failed on " << shownName << "\n";
+        if (!unread) std::cerr << "vantorrick-capture: ffmpeg failed on " << shownName << "\n";
         return 1;
     }
     std::cout << "wrote " << shownName << " (" << frames << " frames)" << std::endl;
@@ -369,6 +400,11 @@ int main(int argc, char** argv) {
     TourFile tour;
     if (!options.tourFile.empty() && !readTourFile(options.tourFile, tour, error)) {
         std::cerr << "vantorrick-capture: " << error << std::endl;
+        return 2;
+    }
+    if (!options.outDir.empty() && !stillsFolderUsable(options.outDir, error)) {
+        std::cerr << "vantorrick-capture: --out " << escapedControls(options.outDir)
+                  << " cannot take the stills: " << error << std::endl;
         return 2;
     }
     if (!runOnDisplay(argc, argv, "vantorrick-capture")) return 1;
