@@ -74,6 +74,8 @@ const StopCase kStopCases[] = {
     // A long argument is quoted by its first 80 characters only.
     {{"--start", std::string(131072, '7')}, 2, true,
      "vantorrick: --start takes 0 to the tour's length, not \"" + std::string(80, '7') + "…\""},
+    {{"--set", "exposure=" + std::string(131072, '9')}, 2, true,
+     "vantorrick: exposure takes 0.05 to 8, not \"" + std::string(80, '9') + "…\""},
     {{"--" + std::string(200, 'x')}, 2, true,
      "vantorrick: unknown option \"--" + std::string(78, 'x') + "…\""},
 };
@@ -152,6 +154,8 @@ TEST(CommandLine, ABadArgumentIsEchoedOnOneLineByEachProgram) {
          "vantorrick: no setting named \"expo\\rsure\" (--list-settings lists them)"},
         {{"vantorrick", "--view", "probe\n"},
          "vantorrick: view takes " + viewChoices + ", not \"probe\\n\""},
+        {{"vantorrick", "--view", std::string(130000, 'v')},
+         "vantorrick: view takes " + viewChoices + ", not \"" + std::string(80, 'v') + "…\""},
         {{"vantorrick-capture", "--set", "exposure=1\n", "--out", ".", "0"},
          "vantorrick-capture: exposure takes 0.05 to 8, not \"1\\n\""},
         {{"vantorrick-capture", "--out", ".", "1\n"},
