@@ -28,7 +28,7 @@ const char* const kUsageAfterViews =
     "  --record FILE    Enter also saves the recorded keyframes to FILE as a tour\n"
     "  --set NAME=VALUE start with a setting changed (repeatable; F3 shows them all)\n"
     "  --list-settings  print every setting's name, default, range and meaning, and end\n"
-    "  --gl-debug       ask for a debug context and print each distinct driver message once\n"
+    "  --gl-debug       ask for a debug context, say if it came, print each driver message once\n"
     "  --renderdoc-frame N  capture frame N with RenderDoc and print where the capture went\n"
     "  --help           print this and the keys, and end\n"
     "Without options the demo plays its tour until Escape.\n";
@@ -51,8 +51,8 @@ const char* const kKeysAfterInstruments =
     "  Escape           quit\n"
     "F, C, Delete, Enter, X Y Z and Up Down act once per frame while held, not once per press:\n"
     "a hold of a second at three frames per second flips F or C three times, records three\n"
-    "keyframes or steps three times. Q, R and F1 to F12 act once per press. A tap between two\n"
-    "frames is never lost: it acts once, in the next frame.\n";
+    "keyframes or steps three times. Q, R, F1, F2, F3, F5 and F12 act once per press. A tap\n"
+    "between two frames is never lost: it acts once, in the next frame.\n";
 
 std::string demoUsage() { return kUsageBeforeViews + viewNamesText(" or ") + kUsageAfterViews; }
 

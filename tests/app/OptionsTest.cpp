@@ -96,6 +96,8 @@ TEST(CommandLine, StopsWithAStatusAndSaysWhy) {
 TEST(CommandLine, HelpEndsWithTheKeysAndWhichActWhileHeld) {
     const std::string help = parseCommandLine({"--help"}).output;
     const std::string keys = demoKeys();
+    // Only the F keys that act are named: no range of keys of which most do nothing.
+    EXPECT_EQ(help.find("F1 to F12"), std::string::npos);
     ASSERT_GT(help.size(), keys.size());
     EXPECT_EQ(help.substr(help.size() - keys.size()), keys);
     for (const char* key : {"  Q ", "  W S A D ", "  F ", "  C ", "  R ", "  X Y Z ", "  Up Down ",
