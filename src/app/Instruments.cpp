@@ -40,15 +40,19 @@ int noKeyDown(GLFWwindow*, int) { return GLFW_RELEASE; }
 KeyStateQuery keysBeforeTyping = nullptr;
 
 // While a slider of the panel takes typed text, the keys are the text's: the demo's keys, the
-// inspection keys and Escape (which ends the typing) read as up until the typing ends.
-void giveKeysToText(bool typing) {
-    if (typing == (keyState == noKeyDown)) return;
-    if (typing) {
+// inspection keys and Escape read as up until the typing ends and the Enter or Escape that ended
+// it is released, so that neither acts for the demo too.
+void giveKeysToText(bool typing, GLFWwindow* window) {
+    const bool resting = keyState == noKeyDown;
+    if (typing && !resting) {
         keysBeforeTyping = keyState;
         keyState = noKeyDown;
-    } else {
-        keyState = keysBeforeTyping;
     }
+    const bool endingKeyDown = window != nullptr &&
+                               (glfwGetKey(window, GLFW_KEY_ENTER) == GLFW_PRESS ||
+                                glfwGetKey(window, GLFW_KEY_KP_ENTER) == GLFW_PRESS ||
+                                glfwGetKey(window, GLFW_KEY_ESCAPE) == GLFW_PRESS);
+    if (!typing && resting && !endingKeyDown) keyState = keysBeforeTyping;
 }
 
 ViewSources viewSources(const Demo& demo) {
@@ -197,7 +201,7 @@ Instruments startInstruments() {
 }
 
 void readInstrumentKeys(Instruments& instruments, Demo& demo) {
-    giveKeysToText(uiTakesText(instruments.ui));
+    giveKeysToText(uiTakesText(instruments.ui), demo.window);
     for (int i = 0; i < kInstrumentKeyCount; ++i) {
         const InstrumentKey& row = kInstrumentKeys[i];
         if (pressed(demo.window, row.key, instruments.keyHeld[i]))
@@ -235,7 +239,7 @@ FrameImage frameImage(Instruments& instruments, Demo& demo) {
 }
 
 void closeInstruments(Instruments& instruments) {
-    giveKeysToText(false);
+    giveKeysToText(false, nullptr);
     closeOverlay(instruments.overlay);
     instruments.panel.laidOut = false;
     closeUi(instruments.ui);

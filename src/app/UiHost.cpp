@@ -4,6 +4,7 @@
 #include "UiHost.h"
 
 #include "Camera.h"
+#include "KeyPresses.h"
 #include "RenderTargets.h"
 
 #include <GLFW/glfw3.h>
@@ -12,6 +13,7 @@
 #include <backends/imgui_impl_opengl3.h>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -23,10 +25,30 @@ void scrollUnlessUiHasMouse(GLFWwindow* window, double xoffset, double yoffset) 
     if (!uiHasMouse && cameraScroll != nullptr) cameraScroll(window, xoffset, yoffset);
 }
 
+// The keys a typed value is edited and taken with. This ImGui reads a key as down or up once a
+// frame, so a tap shorter than a frame would be lost: while text is typed, a key pressed since the
+// last frame is held down for ImGui through one frame.
+constexpr int kEditingKeys[] = {GLFW_KEY_ENTER, GLFW_KEY_KP_ENTER, GLFW_KEY_ESCAPE,
+                                GLFW_KEY_BACKSPACE, GLFW_KEY_DELETE, GLFW_KEY_LEFT,
+                                GLFW_KEY_RIGHT, GLFW_KEY_HOME, GLFW_KEY_END};
+bool editingKeyHeldForUi[sizeof kEditingKeys / sizeof kEditingKeys[0]] = {};
+
+void holdEditingTaps(const UiHost& ui, ImGuiIO& io) {
+    const bool typing = io.WantTextInput;
+    for (std::size_t i = 0; i < sizeof kEditingKeys / sizeof kEditingKeys[0]; ++i) {
+        const int key = kEditingKeys[i];
+        if (editingKeyHeldForUi[i]) io.KeysDown[key] = glfwGetKey(ui.window, key) == GLFW_PRESS;
+        editingKeyHeldForUi[i] =
+            typing && !io.KeysDown[key] && latchedKeyState(ui.window, key) == GLFW_PRESS;
+        if (editingKeyHeldForUi[i]) io.KeysDown[key] = true;
+    }
+}
+
 void newUiFrame(const UiHost& ui, const UiFrame& frame) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
+    if (!frame.frameSized) holdEditingTaps(ui, io);
     // Tour captures set the clock back and forth; ImGui needs time to move forward.
     io.DeltaTime = std::max(io.DeltaTime, 1.0e-3f);
     if (frame.frameSized) {

@@ -2,7 +2,8 @@
 # The benchmark gives no figures rather than misleading ones: a comparison set without a stand-in
 # for one of the real stage files, a set whose programs print build errors, or a real stage file
 # that does not compile ends it with status 1, a message naming the cause, and no figures file; an
-# unknown option is named.
+# unknown option is named. --help says what each option does, and a measuring process that cannot
+# read when it started leaves those figures out.
 # Runs on a scratch runtime folder that links to the real one's files, with its own copy of
 # floor/ and of the bench (which works in its own executable's folder), started from /.
 set -u
@@ -72,4 +73,26 @@ bench_in "$runDir" "$scratch/folder.txt" --quiet --set "$runDir/floor"
 [ "$status" -eq 0 ] || { cat "$scratch/folder.txt"; fail "status $status with --set DIR"; }
 grep -q "is now --shaders DIR" "$scratch/folder.txt" ||
   { cat "$scratch/folder.txt"; fail "--set DIR does not say it is now --shaders"; }
+# --help says what each option does.
+bench_in "$runDir" "$scratch/help.txt" --help
+[ "$status" -eq 0 ] || fail "status $status with --help"
+for option in --frames --runs --textbook --shaders --set --json --quiet --help; do
+  grep -q "^  $option " "$scratch/help.txt" || { cat "$scratch/help.txt"; fail "--help: no $option"; }
+done
+
+# A measuring process whose own start the system will not say (its /proc/<pid>/stat reads empty)
+# leaves out the figures that need it and measures the rest, rather than failing.
+if unshare -m true 2>/dev/null; then
+  set +e
+  (cd "$runDir" && exec unshare -m sh -c \
+    'mount --bind /dev/null /proc/$$/stat && exec ./vantorrick-bench --measure 1 0 1 .') \
+    >"$scratch/nostat.txt" 2>&1
+  status=$?
+  set -e
+  [ "$status" -eq 0 ] || { tail "$scratch/nostat.txt"; fail "status $status without /proc/self/stat"; }
+  grep -q '^@bench sample \. frame ' "$scratch/nostat.txt" ||
+    { tail "$scratch/nostat.txt"; fail "no frame measured without /proc/self/stat"; }
+  ! grep -q '^@bench \(startup\|step window\) ' "$scratch/nostat.txt" ||
+    fail "a start-up figure was made up without /proc/self/stat"
+fi
 echo "bench: ok"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The settings panel in the real window, worked with the real mouse: F3 opens it in the top-right
-# corner and changes nothing outside it; a press on the exposure slider brightens the frame; F3
+# corner and changes nothing outside it; a press on the exposure slider brightens the frame;
+# hovering a setting's name shows its meaning; a value typed after a Ctrl+click takes effect, the
+# demo's keys resting while it is typed; F3
 # closes it and the frame stays put; the first cursor event after that does not turn the camera,
 # the next one does; Escape ends with 0, having printed only the screenshots' lines.
 #
@@ -68,11 +70,42 @@ brighter=$shot
 [ "$(mean "$brighter" "$outside")" -gt "$(($(mean "$opened" "$outside") * 3 / 2))" ] ||
   fail "a press on the exposure slider at $sliderX,$sliderY did not brighten the frame"
 
+# Hovering a setting's name shows its meaning: a tooltip beside the pointer, over rows that are
+# otherwise still (the window itself, since a screenshot lays the panel out without the mouse).
+nameX=$((740 + 8 + 180 + 4 + 20))
+tooltipRegion=300x40+$((nameX + 8))+$((sliderY + 8))
+xdotool mousemove --window "$windowId" 100 800
+sleep "$settle"
+import -window "$windowId" "$scratch/away.png" || fail "no picture of the window"
+xdotool mousemove --window "$windowId" "$nameX" "$sliderY"
+sleep "$settle"
+import -window "$windowId" "$scratch/hover.png" || fail "no picture of the window"
+[ "$(differing "$scratch/away.png" "$scratch/hover.png" "$tooltipRegion")" -gt 500 ] ||
+  fail "hovering the name of exposure showed no tooltip"
+
+# A typed value: Ctrl+click on the slider (held for a frame), then the number and a tap of Enter.
+# While the value is typed the demo's keys rest: the Enter that takes it prints no recorded tour,
+# although the demo flies free.
+xdotool mousemove --window "$windowId" "$sliderX" "$sliderY"
+sleep "$settle"
+xdotool keydown ctrl mousedown 1
+sleep "$settle"
+xdotool mouseup 1 keyup ctrl
+sleep "$settle"
+xdotool type --delay 300 0.2
+sleep "$settle"
+xdotool key Return
+sleep "$settle"
+step
+typed=$shot
+[ "$(mean "$typed" "$outside")" -lt "$(($(mean "$brighter" "$outside") / 3))" ] ||
+  fail "exposure typed as 0.2 did not darken the frame"
+
 step F3
 closed=$shot
-[ "$(differing "$brighter" "$closed" "$outside")" -eq 0 ] ||
+[ "$(differing "$typed" "$closed" "$outside")" -eq 0 ] ||
   fail "closing the panel changed the frame outside it"
-[ "$(differing "$brighter" "$closed" "$panelRegion")" -gt 10000 ] || fail "F3 left the panel open"
+[ "$(differing "$typed" "$closed" "$panelRegion")" -gt 10000 ] || fail "F3 left the panel open"
 
 xdotool mousemove_relative -- 5 3
 sleep "$settle"
