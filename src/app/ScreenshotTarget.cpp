@@ -61,7 +61,7 @@ FrameImage readWithSentinel(const ScreenshotTarget& target) {
 }  // namespace
 
 bool sentinelRowIntact(const FrameImage& read) {
-    if (read.rgb.size() < static_cast<size_t>(read.width) * 3) return false;
+    if (read.width <= 0 || read.rgb.size() < static_cast<size_t>(read.width) * 3) return false;
     for (int x = 0; x < read.width; ++x)
         for (int c = 0; c < 3; ++c)
             if (read.rgb[static_cast<size_t>(x) * 3 + c] != kSentinel[c]) return false;

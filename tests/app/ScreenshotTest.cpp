@@ -6,6 +6,7 @@
 #include "Programs.h"
 #include "RenderSettings.h"
 #include "Screenshot.h"
+#include "ScreenshotTarget.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -206,5 +207,55 @@ TEST(Screenshot, AFolderThatCannotBeMadeOrWrittenIsOneLineAndNoFile) {
         EXPECT_TRUE(oneLineStartingWith(out, c.start)) << out;
         EXPECT_EQ(path, "");
         EXPECT_FALSE(fs::exists(c.folder + "/" + screenshotStem(0) + ".png"));
+    }
+}
+
+// A read-back's top row is the sentinel's pure red throughout, or the read is not taken: a row
+// read with red and blue exchanged, or one pixel off, fails the check.
+TEST(Screenshot, TheSentinelRowCatchesChannelsOutOfOrder) {
+    struct Case {
+        const char* name;
+        unsigned char first[3];
+        unsigned char last[3];
+        bool intact;
+    };
+    const Case cases[] = {
+        {"red throughout", {255, 0, 0}, {255, 0, 0}, true},
+        {"red and blue exchanged", {0, 0, 255}, {0, 0, 255}, false},
+        {"its last pixel off by one", {255, 0, 0}, {254, 0, 0}, false},
+        {"its first pixel green", {0, 255, 0}, {255, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameImage read;
+        read.width = 4;
+        read.height = 2;
+        read.rgb.assign(static_cast<std::size_t>(read.width * read.height * 3), 7);
+        for (int x = 0; x < read.width; ++x)
+            for (int channel = 0; channel < 3; ++channel)
+                read.rgb[x * 3 + channel] =
+                    x == 0 ? c.first[channel] : x == read.width - 1 ? c.last[channel]
+                                                                    : (channel == 0 ? 255 : 0);
+        EXPECT_EQ(sentinelRowIntact(read), c.intact);
+    }
+    EXPECT_FALSE(sentinelRowIntact(FrameImage{})) << "an empty read";
+}
+
+// The screenshot's read of a frame drawn all blue comes back blue, its sentinel row cut off.
+TEST(Screenshot, AFrameReadWithItsSentinelIsTheFrameAlone) {
+    GLfloat clearWas[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearWas);
+    ScreenshotTarget target;
+    const FrameImage image = drawScreenshotImage(target, [] {
+        glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    });
+    glClearColor(clearWas[0], clearWas[1], clearWas[2], clearWas[3]);
+    ASSERT_EQ(image.width, 1280);
+    ASSERT_EQ(image.height, 960);
+    ASSERT_EQ(image.rgb.size(), 1280u * 960u * 3u);
+    for (std::size_t i : {std::size_t{0}, image.rgb.size() / 2, image.rgb.size() - 3}) {
+        EXPECT_EQ(image.rgb[i], 0);
+        EXPECT_EQ(image.rgb[i + 2], 255);
     }
 }
