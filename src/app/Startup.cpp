@@ -29,8 +29,9 @@ namespace {
 
 void onFramebufferSize(GLFWwindow*, int width, int height) { glViewport(0, 0, width, height); }
 
-// RenderDoc wrote the capture of frame under privateStem; it takes the name RenderDoc would have
-// given it, ownStem with "_frame<N>.rdc", or the next free one, and the line says where it went.
+// RenderDoc wrote the capture of frame at written, under a name of this run's own; it takes the
+// name RenderDoc would have given it, ownStem with "_frame<N>.rdc", or the next free one, and one
+// line says where it went.
 void reportRenderDocCapture(const std::string& written, const std::string& ownStem, long frame) {
     if (written.empty()) {
         std::cerr << "vantorrick: RenderDoc wrote no capture" << std::endl;
