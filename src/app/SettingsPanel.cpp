@@ -82,7 +82,7 @@ void settingsPanelWindow(SettingsPanel& panel, SettingPlaces& places) {
                                    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
                                    ImGuiWindowFlags_AlwaysAutoResize;
     ImGui::Begin("Settings (F3)", nullptr, flags);
-    ImGui::TextDisabled("value, (default); hover a row for its meaning, Ctrl+click a slider to type");
+    ImGui::TextDisabled("value (default); hover: its meaning; Ctrl+click a slider: type a value");
     for (int group = 0; group < kSettingGroupCount; ++group) {
         ImGui::Separator();
         ImGui::TextUnformatted(kSettingGroupTitles[group]);
