@@ -187,20 +187,27 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
     return true;
 }
 
-// --out made if missing, and a folder this tool can create files in; false with the reason. Checked
-// before any window, so that a folder that cannot take the stills is known at once.
+// Whether --out is, or can be made as, a folder this tool can create files in; false with the
+// reason. Checked before any window, so that a folder that cannot take the stills is known at
+// once; folders made for the check are removed again, so that a start-up that fails leaves none.
 bool stillsFolderUsable(const std::string& folder, std::string& error) {
-    std::error_code made;
-    fs::create_directories(folder, made);
-    if (!fs::is_directory(folder, made)) {
-        error = fs::exists(folder) ? "not a folder" : made.message();
-        return false;
-    }
+    std::vector<fs::path> made;
+    std::error_code status;
+    for (fs::path missing = fs::absolute(folder, status);
+         !missing.empty() && !fs::exists(fs::symlink_status(missing, status)) &&
+         missing != missing.parent_path();
+         missing = missing.parent_path())
+        made.push_back(missing);
+    fs::create_directories(folder, status);
+    bool usable = fs::is_directory(folder, status);
+    if (!usable) error = fs::exists(folder) ? "not a folder" : status.message();
     fs::path probe;
-    if (!writeNextFreeFile(folder, ".vantorrick-capture-probe", "", {}, probe, error))
-        return false;
-    fs::remove(probe, made);
-    return true;
+    if (usable && writeNextFreeFile(folder, ".vantorrick-capture-probe", "", {}, probe, error))
+        fs::remove(probe, status);
+    else
+        usable = false;
+    for (const fs::path& folderMade : made) fs::remove(folderMade, status);
+    return usable;
 }
 
 void appendBytes(void* context, void* data, int size) {
