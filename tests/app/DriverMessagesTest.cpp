@@ -55,3 +55,19 @@ TEST(DriverMessages, EachDistinctMessageIsPrintedOnce) {
     EXPECT_EQ(printed.find("gl-debug: api error", error + 1), std::string::npos) << printed;
     EXPECT_EQ(printed.find("shadow"), std::string::npos) << printed;
 }
+
+// --gl-debug says in one line whether the context is a debug one and whether the driver reports.
+TEST(DriverMessages, OneLineSaysWhetherTheContextIsADebugOne) {
+    const std::string prefix = "vantorrick: --gl-debug: ";
+    const std::string debug = debugContextLine(true, true);
+    const std::string plain = debugContextLine(false, true);
+    const std::string silent = debugContextLine(false, false);
+    for (const std::string& line : {debug, plain, silent}) {
+        EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    }
+    EXPECT_NE(debug.find("a debug context"), std::string::npos);
+    EXPECT_NE(plain.find("no debug context"), std::string::npos);
+    EXPECT_NE(silent.find("no KHR_debug"), std::string::npos);
+    EXPECT_EQ(debugContextLine(true, false), silent);
+}
