@@ -51,8 +51,10 @@ const char* const kKeysAfterInstruments =
     "  Escape           quit\n"
     "F, C, Delete, Enter, X Y Z and Up Down act once per frame while held, not once per press:\n"
     "a hold of a second at three frames per second flips F or C three times, records three\n"
-    "keyframes or steps three times. Q, R and F1 to F12 act once per press. A tap between two\n"
-    "frames is never lost: it acts once, in the next frame.\n";
+    "keyframes or steps three times. Q, R and F1 to F12 act once per press. Every press acts\n"
+    "once: the presses of a key made between two frames act one a frame, in the order made\n"
+    "(three Delete taps record three keyframes over the next three frames), and Shift counts\n"
+    "for a press of X, Y, Z or F2 only when it was down at that press.\n";
 
 std::string demoUsage() { return kUsageBeforeViews + viewNamesText(" or ") + kUsageAfterViews; }
 
