@@ -52,9 +52,9 @@ const char* const kKeysAfterInstruments =
     "F, C, Delete, Enter, X Y Z and Up Down act once per frame while held, not once per press:\n"
     "a hold of a second at three frames per second flips F or C three times, records three\n"
     "keyframes or steps three times. Q, R and F1 to F12 act once per press. Every press acts\n"
-    "once: the presses of a key made between two frames act one a frame, in the order made\n"
-    "(three Delete taps record three keyframes over the next three frames), and Shift counts\n"
-    "for a press of X, Y, Z or F2 only when it was down at that press.\n";
+    "once: the presses made between two frames act one a frame, in the order made (three\n"
+    "Delete taps record three keyframes over the next three frames), and Shift counts for a\n"
+    "press of X, Y, Z or F2 only when it was down at that press.\n";
 
 std::string demoUsage() { return kUsageBeforeViews + viewNamesText(" or ") + kUsageAfterViews; }
 

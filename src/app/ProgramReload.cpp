@@ -49,9 +49,8 @@ void spliceFromSources(const std::string& sourceFolder, const std::vector<Progra
                     break;
             }
             if (why != nullptr)
-                std::cout << "Shader kept as it is: " << stage << why
-                          << ", so changes to shaders/" << stage << " are not applied"
-                          << std::endl;
+                std::cout << "Shader kept as it is: " << stage << why << ", so changes to shaders/"
+                          << stage << " are not applied" << std::endl;
         }
     }
 }

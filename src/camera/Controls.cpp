@@ -1,9 +1,9 @@
 // The keyboard: read once per frame, each key down or up. Each press reads as down in a frame of
 // its own, also when it was released before the frame read it (KeyPresses.h), so no tap is lost
-// however slow the frame. Q, F, C and Escape work in both modes; the movement, recording, R toggle and tuning keys
-// only in free flight. Recorded keyframes are printed as C++ source in the form of the built-in
-// tour's tables, ready to paste or to play with --tour (and saved too with --record). The keys
-// that print nothing, and Enter, also leave a note in the window (OnScreenNote.h).
+// however slow the frame. Q, F, C and Escape work in both modes; the movement, recording, R toggle
+// and tuning keys only in free flight. Recorded keyframes are printed as C++ source in the form of
+// the built-in tour's tables, ready to paste or to play with --tour (and saved too with --record).
+// The keys that print nothing, and Enter, also leave a note in the window (OnScreenNote.h).
 #include "Controls.h"
 
 #include "Camera.h"

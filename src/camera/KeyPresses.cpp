@@ -1,7 +1,8 @@
-// The press count behind the keyboard's key-state query. A taken press reads as down for its one
-// frame, which is all a polled key needs to act once; a key still held keeps reading as down
-// through glfwGetKey, so held keys act in every frame as before. A key whose press waits for a
-// later frame reads as up until then, so that a toggle sees that press as new when it comes.
+// The presses behind the keyboard's key-state query, waiting in the order made. A taken press
+// reads as down for its one frame, which is all a polled key needs to act once; a key still held
+// keeps reading as down through glfwGetKey, so held keys act in every frame as before. A key whose
+// press waits for a later frame reads as up until then, so that a toggle sees that press as new
+// when it comes.
 #include "KeyPresses.h"
 
 #include <GLFW/glfw3.h>
@@ -39,18 +40,14 @@ bool isModifier(int key) {
     }
 }
 
-// Once per frame, at its first key read: the oldest waiting press of each key.
+// Once per frame, at its first key read: the oldest waiting press, so that no press acts before
+// one made earlier (a Delete tapped before an Enter is recorded before the printout).
 void takeFramePresses() {
     if (frameTook) return;
     frameTook = true;
-    std::vector<WaitingPress> later;
-    for (const WaitingPress& w : waiting) {
-        if (taken[w.key].made)
-            later.push_back(w);
-        else
-            taken[w.key] = w.press;
-    }
-    waiting.swap(later);
+    if (waiting.empty()) return;
+    taken[waiting.front().key] = waiting.front().press;
+    waiting.erase(waiting.begin());
 }
 
 bool pressWaits(int key) {

@@ -1,14 +1,15 @@
 // Splicing shaders/common/ into the runtime copies, and mapping compile logs back through the
 // copies' #line directives. A copy starts with two comment lines (GLSL allows comments before
 // #version): what it was made from with a hash of the lines below it, and the table of
-// source-string numbers. The hash tells a copy as it was made from one edited in the runtime folder.
+// source-string numbers. The hash tells a copy as it was made from one edited in the runtime
+// folder.
 #include "GlslSplice.h"
 
 #include "Platform.h"
 #include "RegularFile.h"
 
-#include <algorithm>
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -98,6 +99,23 @@ std::vector<std::size_t> compilerLineNumbers(const std::string& text) {
     return numbers;
 }
 
+// The line (from 1; 0 for none) of an edited copy that the compiler numbers lineNumber, whichever
+// source string it names. The #line after #version numbers the stage file's lines from 2 again,
+// so a number may stand twice: the compiler reports nothing on a blank or comment line, and of
+// the rest the later line is the stage file's.
+std::size_t editedLineAt(const std::vector<std::string>& textLines,
+                         const std::vector<std::size_t>& numbers, std::size_t lineNumber) {
+    static const std::regex nothingToCompile(R"(^\s*(//.*)?$)");
+    std::size_t any = 0;
+    std::size_t code = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (numbers[i] != lineNumber) continue;
+        any = i + 1;
+        if (!std::regex_match(textLines[i], nothingToCompile)) code = i + 1;
+    }
+    return code != 0 ? code : any;
+}
+
 bool isSymbolicLink(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_symlink(std::filesystem::symlink_status(path, error));
@@ -167,7 +185,7 @@ bool splicedStage(const std::string& sourceFolder, const std::string& stageName,
     copy << kTablePrefix;
     for (std::size_t i = 0; i < names.size(); ++i) copy << (i ? ", " : "") << i << " " << names[i];
     copy << "\n" << body.str();
-    text = madeFromLine(names[0], copy.str()) + copy.str();
+    text = markedCopy(copy.str());
     return true;
 }
 
@@ -177,7 +195,8 @@ bool spliceStageFile(const std::string& sourceFolder, const std::string& stageNa
     if (!splicedStage(sourceFolder, stageName, text, error)) return false;
     std::string existing;
     if (readText(targetPath, existing) && existing == text) return true;
-    return replaceCopy(targetPath, text, [] { return true; }, error);
+    const auto always = [] { return true; };
+    return replaceCopy(targetPath, text, always, error);
 }
 
 CopyRefresh refreshStageCopy(const std::string& sourceFolder, const std::string& stageName,
@@ -214,8 +233,10 @@ std::string sourceMappedLog(const std::string& log, const std::string& source,
     // named by the file compiled and the line in it.
     const bool edited = !isUneditedCopy(source);
     if (edited && compiledName.empty()) return log;
-    const std::vector<std::size_t> numbers = edited ? compilerLineNumbers(source)
-                                                    : std::vector<std::size_t>();
+    const std::vector<std::string> sourceLines =
+        edited ? lines(source) : std::vector<std::string>();
+    const std::vector<std::size_t> numbers =
+        edited ? compilerLineNumbers(source) : std::vector<std::size_t>();
     // Mesa "0:12(5): ", AMD and Intel "ERROR: 0:12: ", NVIDIA "0(12) : ".
     static const std::regex location(
         R"(^(ERROR: |WARNING: )?(\d+)(?::(\d+)(?:\((\d+)\))?|\((\d+)\)) ?:)");
@@ -231,10 +252,8 @@ std::string sourceMappedLog(const std::string& log, const std::string& source,
         const std::size_t lineNumber = located ? std::stoul(at[3].matched ? at[3] : at[5]) : 0;
         std::string place;
         if (located && edited) {
-            // The first line the compiler numbers so, whichever source string it names.
-            const auto found = std::find(numbers.begin(), numbers.end(), lineNumber);
-            if (found != numbers.end())
-                place = compiledName + ":" + std::to_string(found - numbers.begin() + 1);
+            const std::size_t row = editedLineAt(sourceLines, numbers, lineNumber);
+            if (row != 0) place = compiledName + ":" + std::to_string(row);
         } else if (located) {
             std::size_t number = std::stoul(at[2]);
             if (lineNumber > kPartLines) number = lineNumber / kPartLines;

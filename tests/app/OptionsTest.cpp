@@ -107,8 +107,7 @@ TEST(CommandLine, HelpEndsWithTheKeysAndWhichActWhileHeld) {
     }
     EXPECT_NE(keys.find("F, C, Delete, Enter, X Y Z and Up Down act once per frame while held"),
               std::string::npos);
-    EXPECT_NE(keys.find("the presses of a key made between two frames act one a frame, in the "
-                        "order made"),
+    EXPECT_NE(keys.find("the presses made between two frames act one a frame, in the order made"),
               std::string::npos);
 }
 

@@ -240,4 +240,3 @@ TEST_F(Reload, F5KeepsACopyEditedInTheRuntimeFolder) {
     EXPECT_NE(out.find(place), std::string::npos) << "no " << place << " in\n" << out;
     EXPECT_EQ(fileText("BloomShader.fs"), broken);
 }
-

@@ -1,5 +1,5 @@
 // Presses between two frames, through the demo's own key-state query and the window's key
-// callback: each press acts exactly once, one press of a key per frame in the order made, and a
+// callback: each press acts exactly once, one press a frame in the order made, and a
 // release never acts; Shift counts for a press as it was at that press. The hidden test window
 // has no keyboard, so glfwGetKey reads every key as up and only the counted presses can say
 // down.
@@ -88,7 +88,8 @@ TEST_F(KeyPressesTest, EachTapActsInExactlyOneFrame) {
          1},
         {"three taps in one interval record three", {taps(GLFW_KEY_DELETE, 3), {}, {}}, 3},
         {"taps that fill one interval act in the frames after it, not all at once",
-         {taps(GLFW_KEY_DELETE, 3), {}}, 2},
+         {taps(GLFW_KEY_DELETE, 3), {}},
+         2},
         {"released and pressed again between two frames is a second press",
          {{kDeleteDown}, {kDeleteUp, kDeleteDown}, {kDeleteUp}},
          2},
@@ -125,29 +126,36 @@ TEST_F(KeyPressesTest, ATappedTuningKeyStepsAndEchoesOnce) {
     EXPECT_EQ("", frameAfter({}));
 }
 
-TEST_F(KeyPressesTest, TapsInOneIntervalActOneAFrameInTheOrderMade) {
-    frameAfter(taps(GLFW_KEY_DELETE, 3));
-    EXPECT_EQ(recordedPositions.size(), 1u) << "one press of a key per frame";
+TEST_F(KeyPressesTest, PressesInOneIntervalActOneAFrameInTheOrderMade) {
+    Interval deletesThenEnter = taps(GLFW_KEY_DELETE, 3);
+    deletesThenEnter.push_back({GLFW_KEY_ENTER, GLFW_PRESS});
+    deletesThenEnter.push_back({GLFW_KEY_ENTER, GLFW_RELEASE});
+    EXPECT_EQ(frameAfter(deletesThenEnter), "");
+    EXPECT_EQ(recordedPositions.size(), 1u) << "one press a frame";
     frameAfter({});
     EXPECT_EQ(recordedPositions.size(), 2u);
     frameAfter({});
     EXPECT_EQ(recordedPositions.size(), 3u);
-    frameAfter({});
+    const std::string printout = frameAfter({});
     EXPECT_EQ(recordedPositions.size(), 3u);
+    EXPECT_NE(printout.find("\nstd::vector<float> durations = {2.0f, 2.0f, 2.0f};\n"),
+              std::string::npos)
+        << "Enter, tapped after the three, prints all three:\n"
+        << printout;
 
-    // Up tapped, then Shift held over X: the Up step and the X step come in the first frame, the
-    // second X press (after Shift was let go) in the next.
+    // Up tapped, then X with Shift down, then X again after Shift was let go.
     frameState.captureCenter = glm::vec3(0.0f, -3.5f, 3.0f);
     frameState.refractiveIndex = 1.54f;
-    const std::string first = frameAfter({{GLFW_KEY_UP, GLFW_PRESS},
-                                          {GLFW_KEY_UP, GLFW_RELEASE},
-                                          {GLFW_KEY_LEFT_SHIFT, GLFW_PRESS},
-                                          {GLFW_KEY_X, GLFW_PRESS},
-                                          {GLFW_KEY_X, GLFW_RELEASE},
-                                          {GLFW_KEY_LEFT_SHIFT, GLFW_RELEASE},
-                                          {GLFW_KEY_X, GLFW_PRESS},
-                                          {GLFW_KEY_X, GLFW_RELEASE}});
-    EXPECT_EQ(first, "center: (-0.100000f,-3.500000f,3.000000f)\nratio: 1.550000\n");
+    EXPECT_EQ(frameAfter({{GLFW_KEY_UP, GLFW_PRESS},
+                          {GLFW_KEY_UP, GLFW_RELEASE},
+                          {GLFW_KEY_LEFT_SHIFT, GLFW_PRESS},
+                          {GLFW_KEY_X, GLFW_PRESS},
+                          {GLFW_KEY_X, GLFW_RELEASE},
+                          {GLFW_KEY_LEFT_SHIFT, GLFW_RELEASE},
+                          {GLFW_KEY_X, GLFW_PRESS},
+                          {GLFW_KEY_X, GLFW_RELEASE}}),
+              "ratio: 1.550000\n");
+    EXPECT_EQ(frameAfter({}), "center: (-0.100000f,-3.500000f,3.000000f)\n");
     EXPECT_EQ(frameAfter({}), "center: (0.000000f,-3.500000f,3.000000f)\n");
     EXPECT_EQ(frameAfter({}), "");
 }
@@ -186,14 +194,17 @@ TEST_F(KeyPressesTest, ShiftCountsAsItWasAtThePress) {
     const KeyEvent xDown{GLFW_KEY_X, GLFW_PRESS};
     const KeyEvent xUp{GLFW_KEY_X, GLFW_RELEASE};
     const ShiftCase cases[] = {
-        {"Left Shift tapped before X", {shiftDown, shiftUp, xDown, xUp},
+        {"Left Shift tapped before X",
+         {shiftDown, shiftUp, xDown, xUp},
          "center: (0.100000f,-3.500000f,3.000000f)\n"},
-        {"Left Shift down at X, let go before the frame", {shiftDown, xDown, xUp, shiftUp},
+        {"Left Shift down at X, let go before the frame",
+         {shiftDown, xDown, xUp, shiftUp},
          "center: (-0.100000f,-3.500000f,3.000000f)\n"},
-        {"Left Shift pressed after X", {xDown, xUp, shiftDown, shiftUp},
+        {"Left Shift pressed after X",
+         {xDown, xUp, shiftDown, shiftUp},
          "center: (0.100000f,-3.500000f,3.000000f)\n"},
-        {"Right Shift at X", {{GLFW_KEY_RIGHT_SHIFT, GLFW_PRESS}, xDown, xUp,
-                              {GLFW_KEY_RIGHT_SHIFT, GLFW_RELEASE}},
+        {"Right Shift at X",
+         {{GLFW_KEY_RIGHT_SHIFT, GLFW_PRESS}, xDown, xUp, {GLFW_KEY_RIGHT_SHIFT, GLFW_RELEASE}},
          "center: (0.100000f,-3.500000f,3.000000f)\n"},
     };
     for (const ShiftCase& c : cases) {

@@ -107,8 +107,8 @@ struct LogCase {
 };
 
 TEST(GlslSplice, LogLocationsOfEachDriverFormAreMapped) {
-    const std::string source =
-        markedCopy("// #line sources: 0 shaders/A.fs, 1 shaders/common/b.glsl\n#version 330 core\n");
+    const std::string source = markedCopy(
+        "// #line sources: 0 shaders/A.fs, 1 shaders/common/b.glsl\n#version 330 core\n");
     const LogCase cases[] = {
         {"Mesa, which names every place source 0",
          "0:12(5): error: `x' undeclared\n0:10003(1): error: y\n",
@@ -151,6 +151,7 @@ TEST(GlslSplice, ACompileErrorInAnEditedCopyNamesTheCopyAndItsLine) {
     const BrokenLineCase cases[] = {
         {"a line of the stage file's part", "BloomShader.fs", "    FragColor"},
         {"a line of a shared file's part", "BloomShader.fs", "    return c * (c * (c * 0.3"},
+        {"a line before the stage file's numbering starts", "BloomShader.fs", "#line 2 0"},
     };
     for (const BrokenLineCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,8 +171,16 @@ TEST(GlslSplice, ACompileErrorInAnEditedCopyNamesTheCopyAndItsLine) {
     }
 }
 
-enum class Standing { Nothing, OlderCopy, CurrentCopy, EditedCopy, OtherText, LinkToCopy,
-                      DanglingLink, Pipe };
+enum class Standing {
+    Nothing,
+    OlderCopy,
+    CurrentCopy,
+    EditedCopy,
+    OtherText,
+    LinkToCopy,
+    DanglingLink,
+    Pipe
+};
 
 struct RefreshCase {
     const char* name;
