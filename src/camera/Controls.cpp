@@ -41,9 +41,9 @@ void printLines(const std::string& text) {
     for (std::string line; std::getline(lines, line);) std::cout << line << std::endl;
 }
 
-// A press this frame took was made after a release that a frame may never have seen down and up:
-// a toggle's latch lets it act, however the key read in the frame before.
-void releasedSincePress(GLFWwindow* window, int key, bool& latch) {
+// A press this frame took came after a release that no frame may have seen: the toggle acts on
+// it, however the key read in the frame before.
+void clearLatchOnNewPress(GLFWwindow* window, int key, bool& latch) {
     if (keyPress(window, key).made) latch = false;
 }
 
@@ -70,7 +70,7 @@ void processInput(GLFWwindow* window) {
         frameState.fpsWindowStart = glfwGetTime();
         showNote(frameState.showFps ? "FPS print on" : "FPS print off", glfwGetTime());
     }
-    releasedSincePress(window, GLFW_KEY_Q, playToggleLatch);
+    clearLatchOnNewPress(window, GLFW_KEY_Q, playToggleLatch);
     if (isDown(window, GLFW_KEY_Q) && !playToggleLatch) {
         frameState.playCameraPath = !frameState.playCameraPath;
         playToggleLatch = true;
@@ -111,7 +111,7 @@ void processInput(GLFWwindow* window) {
         showNote(note, glfwGetTime());
     }
 
-    releasedSincePress(window, GLFW_KEY_R, reflectToggleLatch);
+    clearLatchOnNewPress(window, GLFW_KEY_R, reflectToggleLatch);
     if (isDown(window, GLFW_KEY_R) && !reflectToggleLatch) {
         frameState.useReflection = !frameState.useReflection;
         reflectToggleLatch = true;
