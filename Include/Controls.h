@@ -2,6 +2,8 @@
 // keyframe recording printed as source text.
 #pragma once
 
+#include "KeyPresses.h"
+
 #include <glm/glm.hpp>
 
 #include <string>
@@ -9,10 +11,14 @@
 
 struct GLFWwindow;
 
-// Keys are read through this one query (latchedKeyState in the demo: glfwGetKey, with presses
-// between two frames kept for the next); tests put a scripted keyboard here.
+// Keys are read through this one query (latchedKeyState in the demo: glfwGetKey, with each press
+// between two frames kept for a frame of its own); tests put a scripted keyboard here.
 using KeyStateQuery = int (*)(GLFWwindow* window, int key);
 extern KeyStateQuery keyState;
+// The press of a key that the frame took, with the Shift keys as they were at it (takenKeyPress in
+// the demo). A scripted keyboard makes no presses: its keys act by their states alone.
+using KeyPressQuery = KeyPress (*)(GLFWwindow* window, int key);
+extern KeyPressQuery keyPress;
 
 extern bool playToggleLatch;
 extern bool reflectToggleLatch;

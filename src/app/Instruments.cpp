@@ -26,10 +26,11 @@ namespace {
 constexpr float kNoteMargin = 24.0f;  // from the display's bottom edge
 constexpr float kNoteAlpha = 0.75f;
 
-// True once per press: when the key is down and was up at the last poll.
+// True once per press: when the key is down and was up at the last poll, or when the frame took a
+// new press of it (released and pressed again since the last poll, which saw it down).
 bool pressed(GLFWwindow* window, int key, bool& held) {
     const bool down = keyState(window, key) == GLFW_PRESS;
-    const bool press = down && !held;
+    const bool press = down && (!held || keyPress(window, key).made);
     held = down;
     return press;
 }
@@ -169,8 +170,12 @@ void instrumentKeyPressed(InstrumentAction action, Instruments& instruments, Dem
                      glfwGetTime());
             break;
         case InstrumentAction::View: {
-            const bool back = keyState(window, GLFW_KEY_LEFT_SHIFT) == GLFW_PRESS ||
-                              keyState(window, GLFW_KEY_RIGHT_SHIFT) == GLFW_PRESS;
+            // Either Shift as it was at the press; as it is now for a key down without a counted
+            // press (a scripted keyboard's).
+            const KeyPress press = keyPress(window, GLFW_KEY_F2);
+            const bool back = press.made ? press.leftShift || press.rightShift
+                                         : keyState(window, GLFW_KEY_LEFT_SHIFT) == GLFW_PRESS ||
+                                               keyState(window, GLFW_KEY_RIGHT_SHIFT) == GLFW_PRESS;
             instruments.display.view = stepView(instruments.display.view, back);
             showNote(std::string("view: ") + viewTitle(instruments.display.view), glfwGetTime());
             break;

@@ -21,7 +21,8 @@ struct Instruments {
     DisplayChoices display;  // what the overlay, view and present settings and F1, F2 show
     bool screenshotWanted = false;
     std::string screenshotFolder;
-    // Each key of kInstrumentKeys acts once per press, however many frames it is held.
+    // Each key of kInstrumentKeys acts once per press, however many frames it is held: whether
+    // each was down at the last poll.
     bool keyHeld[kInstrumentKeyCount] = {};
     FittedFrame fitted;
     DebugView debugView;

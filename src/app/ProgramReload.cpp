@@ -1,7 +1,8 @@
 // Live shader reload. The replaced programs are deleted (GL keeps one that is current until it is
 // no longer), so reloading again and again does not pile programs up. When the runtime folder
 // knows the source folder it was built from and that folder is there, the stage files are first
-// copied again from it, as the build copies them, so an edit in the source tree shows at F5.
+// copied again from it, as the build copies them, so an edit in the source tree shows at F5. A
+// copy edited in the runtime folder, or a link put there, is the user's: it is compiled as it is.
 #include "ProgramReload.h"
 
 #include "GlslSplice.h"
@@ -37,8 +38,19 @@ void spliceFromSources(const std::string& sourceFolder, const std::vector<Progra
             if (extension == std::string(".gs") && !files.geometryStage) continue;
             const std::string stage = std::string(files.stem) + extension;
             std::string error;
-            if (!spliceStageFile(sourceFolder, stage, stage, error))
-                std::cout << "Shader not copied from the source tree: " << error << std::endl;
+            const char* why = nullptr;
+            switch (refreshStageCopy(sourceFolder, stage, stage, error)) {
+                case CopyRefresh::Made:
+                case CopyRefresh::Current: break;
+                case CopyRefresh::KeptEdited: why = " was edited in the runtime folder"; break;
+                case CopyRefresh::KeptLink: why = " is a symbolic link"; break;
+                case CopyRefresh::Failed:
+                    std::cout << "Shader not copied from the source tree: " << error << std::endl;
+                    break;
+            }
+            if (why != nullptr)
+                std::cout << "Shader kept as it is: " << stage << why << ", so changes to shaders/"
+                          << stage << " are not applied" << std::endl;
         }
     }
 }

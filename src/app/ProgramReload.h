@@ -7,8 +7,10 @@
 inline const char* const kShaderSourceRecord = "shader-source-folder.txt";
 
 // When the working folder's kShaderSourceRecord names a folder that exists, first makes each
-// stage file again from it (spliceStageFile), printing "Shader not copied from the source tree: "
-// and the reason for one that cannot be; then rebuilds every program of kProgramFiles, and the
+// stage file again from it (refreshStageCopy), printing "Shader not copied from the source tree: "
+// and the reason for one that cannot be, and "Shader kept as it is: NAME was edited in the runtime
+// folder" (or "is a symbolic link") ", so changes to shaders/NAME are not applied" for a copy that
+// is the user's and is compiled as it stands; then rebuilds every program of kProgramFiles, and the
 // anti-aliasing program once its first use built or tried it, with the loader, which prints its usual messages for a broken file. A program that does not link is
 // discarded and the one in use stays; the others replace theirs and get their fixed sampler units
 // again (setSamplerUnits). Prints "Shaders reloaded", or "Shaders reloaded: N of <programs rebuilt>

@@ -1,9 +1,9 @@
-// The keyboard: read once per frame, each key down or up. A press released before the frame read
-// it still reads as down in that one frame (KeyPresses.h), so no tap is lost however slow the
-// frame. Q, F, C and Escape work in both modes; the movement, recording, R toggle and tuning keys
-// only in free flight. Recorded keyframes are printed as C++ source in the form of the built-in
-// tour's tables, ready to paste or to play with --tour (and saved too with --record). The keys
-// that print nothing, and Enter, also leave a note in the window (OnScreenNote.h).
+// The keyboard: read once per frame, each key down or up. Each press reads as down in a frame of
+// its own, also when it was released before the frame read it (KeyPresses.h), so no tap is lost
+// however slow the frame. Q, F, C and Escape work in both modes; the movement, recording, R toggle
+// and tuning keys only in free flight. Recorded keyframes are printed as C++ source in the form of
+// the built-in tour's tables, ready to paste or to play with --tour (and saved too with --record).
+// The keys that print nothing, and Enter, also leave a note in the window (OnScreenNote.h).
 #include "Controls.h"
 
 #include "Camera.h"
@@ -20,6 +20,7 @@
 #include <string>
 
 KeyStateQuery keyState = latchedKeyState;
+KeyPressQuery keyPress = takenKeyPress;
 
 bool playToggleLatch = false;
 bool reflectToggleLatch = false;
@@ -40,9 +41,18 @@ void printLines(const std::string& text) {
     for (std::string line; std::getline(lines, line);) std::cout << line << std::endl;
 }
 
+// A press this frame took came after a release that no frame may have seen: the toggle acts on
+// it, however the key read in the frame before.
+void clearLatchOnNewPress(GLFWwindow* window, int key, bool& latch) {
+    if (keyPress(window, key).made) latch = false;
+}
+
 void stepCenter(GLFWwindow* window, int key, float& component) {
     if (!isDown(window, key)) return;
-    component += isDown(window, GLFW_KEY_LEFT_SHIFT) ? -kCenterStep : kCenterStep;
+    // Left Shift as it was at the press; for a key held on from an earlier frame, as it is now.
+    const KeyPress press = keyPress(window, key);
+    const bool back = press.made ? press.leftShift : isDown(window, GLFW_KEY_LEFT_SHIFT);
+    component += back ? -kCenterStep : kCenterStep;
     std::cout << "center: " << formatVec3(frameState.captureCenter) << std::endl;
 }
 
@@ -60,6 +70,7 @@ void processInput(GLFWwindow* window) {
         frameState.fpsWindowStart = glfwGetTime();
         showNote(frameState.showFps ? "FPS print on" : "FPS print off", glfwGetTime());
     }
+    clearLatchOnNewPress(window, GLFW_KEY_Q, playToggleLatch);
     if (isDown(window, GLFW_KEY_Q) && !playToggleLatch) {
         frameState.playCameraPath = !frameState.playCameraPath;
         playToggleLatch = true;
@@ -100,6 +111,7 @@ void processInput(GLFWwindow* window) {
         showNote(note, glfwGetTime());
     }
 
+    clearLatchOnNewPress(window, GLFW_KEY_R, reflectToggleLatch);
     if (isDown(window, GLFW_KEY_R) && !reflectToggleLatch) {
         frameState.useReflection = !frameState.useReflection;
         reflectToggleLatch = true;

@@ -46,9 +46,10 @@ std::string readSource(const std::string& path) {
 
 // messageLabel is "VERTEX", "FRAGMENT", "GEOMETRY" or "PROGRAM"; a failed compile or link is
 // reported to report. A compile log names the source files and lines of a runtime copy's #line
-// table when source, the stage's text, has one.
+// table when source, the stage's text, has one; the file compiled, path, and its lines when the
+// copy was edited since it was made.
 void checkBuildStatus(GLuint object, const std::string& messageLabel, std::ostream& report,
-                      const std::string& source = "") {
+                      const std::string& source = "", const std::string& path = "") {
     GLint status = 0;
     GLchar infoLog[1024] = {};
     const char* closingRule = "\n -- --------------------------------------------------- -- ";
@@ -64,20 +65,20 @@ void checkBuildStatus(GLuint object, const std::string& messageLabel, std::ostre
         if (status == 0) {
             glGetShaderInfoLog(object, 1024, nullptr, infoLog);
             report << "ERROR::SHADER_COMPILATION_ERROR of type: " << messageLabel << "\n"
-                   << sourceMappedLog(infoLog, source) << closingRule << std::endl;
+                   << sourceMappedLog(infoLog, source, path) << closingRule << std::endl;
         }
     }
 }
 
-// Compiles source as the stage stageLabel names, reports a failure to report and attaches the
-// stage to program, also after a failed compile.
+// Compiles source (read from path, when it came from a file) as the stage stageLabel names,
+// reports a failure to report and attaches the stage to program, also after a failed compile.
 GLuint compileSource(GLuint program, const std::string& source, const std::string& stageLabel,
-                     std::ostream& report) {
+                     std::ostream& report, const std::string& path = "") {
     const char* text = source.c_str();
     const GLuint stage = glCreateShader(stageType(stageLabel));
     glShaderSource(stage, 1, &text, nullptr);
     glCompileShader(stage);
-    checkBuildStatus(stage, messageLabel(stageLabel), report, source);
+    checkBuildStatus(stage, messageLabel(stageLabel), report, source, path);
     glAttachShader(program, stage);
     return stage;
 }
@@ -93,7 +94,7 @@ void linkProgram(GLuint program, std::initializer_list<GLuint> stages, std::ostr
 
 // stageLabel is "Vertex", "Fragment" or "Geometry"; the stage is attached to shader.id.
 GLuint compileStage(const Shader& shader, const std::string& path, const std::string& stageLabel) {
-    return compileSource(shader.id, readSource(path), stageLabel, std::cout);
+    return compileSource(shader.id, readSource(path), stageLabel, std::cout, path);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The inspection keys act once per press however long they are held: F1 shows and hides the
 // overlay, F2 steps forward through the views and Shift+F2 (either Shift) back, round the ends;
-// F12 asks for one screenshot. The keyboard controls' own keys do nothing here.
+// F12 asks for one screenshot. The keyboard controls' own keys do nothing here. Through the
+// window's key events, every press acts, one a frame, with Shift as it was at the press.
 #include "InsideFixtures.h"
 
 #include "Controls.h"
+#include "GlTestEnvironment.h"
+#include "KeyPresses.h"
 #include "OnScreenNote.h"
 
 #include <GLFW/glfw3.h>
@@ -105,6 +108,59 @@ TEST_F(InstrumentsKeys, EachPressLeavesANoteInTheWindow) {
         readInstrumentKeys(instruments, demo);
         EXPECT_EQ(noteAt(glfwGetTime()), note);
     }
+    onScreenNote = OnScreenNote{};
+}
+
+// The demo's own keyboard: key events into the window's callback, then a frame's read.
+class CountedPresses : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dropKeyPresses();
+        demo.window = testWindow();  // which has no keyboard: only the events say down
+    }
+    void TearDown() override { dropKeyPresses(); }
+
+    void frameAfter(Instruments& instruments, const std::vector<std::pair<int, int>>& events) {
+        forgetKeyPresses();
+        for (const auto& [key, action] : events) onKey(testWindow(), key, 0, action, 0);
+        readInstrumentKeys(instruments, demo);
+    }
+    Demo demo;
+};
+
+TEST_F(CountedPresses, EveryPressActsInAFrameOfItsOwn) {
+    Instruments instruments = startInstruments();
+    frameAfter(instruments, {{GLFW_KEY_F1, GLFW_PRESS},
+                             {GLFW_KEY_F1, GLFW_RELEASE},
+                             {GLFW_KEY_F1, GLFW_PRESS},
+                             {GLFW_KEY_F1, GLFW_RELEASE}});
+    EXPECT_TRUE(instruments.display.overlayShown);
+    frameAfter(instruments, {});
+    EXPECT_FALSE(instruments.display.overlayShown) << "the second F1 tap, a frame later";
+
+    // F12 tapped, then pressed again and held: two screenshots.
+    frameAfter(instruments, {{GLFW_KEY_F12, GLFW_PRESS}, {GLFW_KEY_F12, GLFW_RELEASE}});
+    EXPECT_TRUE(instruments.screenshotWanted);
+    instruments.screenshotWanted = false;
+    frameAfter(instruments, {{GLFW_KEY_F12, GLFW_PRESS}});
+    EXPECT_TRUE(instruments.screenshotWanted) << "the second press of F12";
+    instruments.screenshotWanted = false;
+    frameAfter(instruments, {});
+    EXPECT_FALSE(instruments.screenshotWanted);
+}
+
+TEST_F(CountedPresses, ShiftF2GoesBackOnlyWithShiftDownAtThePress) {
+    Instruments instruments = startInstruments();
+    frameAfter(instruments, {{GLFW_KEY_RIGHT_SHIFT, GLFW_PRESS},
+                             {GLFW_KEY_F2, GLFW_PRESS},
+                             {GLFW_KEY_F2, GLFW_RELEASE},
+                             {GLFW_KEY_RIGHT_SHIFT, GLFW_RELEASE}});
+    EXPECT_EQ(instruments.display.view, View::Probe);
+    frameAfter(instruments, {{GLFW_KEY_LEFT_SHIFT, GLFW_PRESS},
+                             {GLFW_KEY_LEFT_SHIFT, GLFW_RELEASE},
+                             {GLFW_KEY_F2, GLFW_PRESS},
+                             {GLFW_KEY_F2, GLFW_RELEASE}});
+    EXPECT_EQ(instruments.display.view, View::Final);
     onScreenNote = OnScreenNote{};
 }
 

@@ -111,6 +111,8 @@ TEST(CommandLine, HelpEndsWithTheKeysAndWhichActWhileHeld) {
     }
     EXPECT_NE(keys.find("F, C, Delete, Enter, X Y Z and Up Down act once per frame while held"),
               std::string::npos);
+    EXPECT_NE(keys.find("the presses made between two frames act one a frame, in the order made"),
+              std::string::npos);
 }
 
 TEST(CommandLine, EchoesAtMostEightyCharactersOfAnArgumentOnOneLine) {

@@ -1,7 +1,7 @@
 // F5 in a scratch runtime folder: a composite changed to a constant colour shows in the next
 // frame, with every program rebuilt and its fixed sampler units set again; a broken stage prints
 // the loader's messages and its program keeps drawing with the version before; the summary names
-// the programs that kept theirs.
+// the programs that kept theirs. A runtime copy edited by hand, or a link, is kept as it is.
 #include "Controls.h"
 #include "Fixtures.h"
 #include "InsideFixtures.h"
@@ -13,6 +13,9 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,6 +46,13 @@ void copyStageFiles(const ScratchDir& scratch) {
             entry.path().filename() != kShaderSourceRecord)
             fs::copy_file(entry.path(), entry.path().filename());
     writeFile("BloomShader.fs", kConstantComposite);
+}
+
+std::string fileText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 bool everyPixelIs(const FrameImage& image, unsigned char r, unsigned char g, unsigned char b) {
@@ -178,4 +188,55 @@ TEST_F(Reload, AnEditInTheSourceTreeShowsAtF5) {
     writeFile("BloomShader.fs", kConstantComposite);
     EXPECT_EQ(pressF5(instruments, demo), "Shaders reloaded\n");
     EXPECT_TRUE(everyPixelIs(inspectedFrame(loaded, instruments, 3.0), 51, 102, 204));
+}
+
+// The same, with copies that are the user's: one edited in the runtime folder is kept and
+// compiled as it is, with one line saying so, and a broken line in it is named by the copy and its
+// line; a link is never written through; a named pipe in the source tree is not read, and F5
+// goes on. The copies still as they were made are made again.
+TEST_F(Reload, F5KeepsACopyEditedInTheRuntimeFolder) {
+    LoadedDemo loaded;
+    Demo& demo = loaded.demo;
+    const fs::path runFolder = fs::current_path();
+    ScratchDir scratch;
+    for (const auto& entry : fs::directory_iterator(runFolder))
+        if (entry.is_regular_file() && entry.path().extension() != "")
+            fs::copy_file(entry.path(), entry.path().filename());
+    fs::copy(VANTORRICK_TESTS_DIR "/../shaders", "source", fs::copy_options::recursive);
+    writeFile(kShaderSourceRecord, (fs::current_path() / "source").string() + "\n");
+    const std::string edited = "// mine\n" + std::string(kConstantComposite);
+    writeFile("BloomShader.fs", edited);
+    fs::rename("BlurShader.fs", "mine.fs");
+    fs::create_symlink("mine.fs", "BlurShader.fs");
+    const std::string linked = fileText("mine.fs");
+    fs::remove("source/LightModelShader.fs");
+    ASSERT_EQ(mkfifo("source/LightModelShader.fs", 0600), 0);
+    // Changed in the source tree: made again, since its copy is as the build made it.
+    writeFile("source/SkyboxShader.fs", fileText("source/SkyboxShader.fs") + "// changed\n");
+
+    Instruments instruments = startInstruments();
+    EXPECT_EQ(pressF5(instruments, demo),
+              "Shader not copied from the source tree: shaders/LightModelShader.fs: cannot be "
+              "read\n"
+              "Shader kept as it is: BlurShader.fs is a symbolic link, so changes to "
+              "shaders/BlurShader.fs are not applied\n"
+              "Shader kept as it is: BloomShader.fs was edited in the runtime folder, so changes "
+              "to shaders/BloomShader.fs are not applied\n"
+              "Shaders reloaded\n");
+    EXPECT_EQ(fileText("BloomShader.fs"), edited);
+    EXPECT_TRUE(fs::is_symlink("BlurShader.fs"));
+    EXPECT_EQ(fileText("mine.fs"), linked);
+    EXPECT_NE(fileText("SkyboxShader.fs").find("\n// changed\n"), std::string::npos);
+    EXPECT_TRUE(everyPixelIs(inspectedFrame(loaded, instruments, 3.0), 51, 102, 204));
+
+    // The copy as the build made it, with a line broken by hand.
+    std::string broken = fileText(runFolder / "BloomShader.fs");
+    const std::size_t at = broken.find("\n    FragColor") + 1;
+    broken.insert(at, "    float broken = undeclaredName;\n");
+    const long line = 1 + std::count(broken.begin(), broken.begin() + static_cast<long>(at), '\n');
+    writeFile("BloomShader.fs", broken);
+    const std::string out = pressF5(instruments, demo);
+    const std::string place = "\nBloomShader.fs:" + std::to_string(line) + ":";
+    EXPECT_NE(out.find(place), std::string::npos) << "no " << place << " in\n" << out;
+    EXPECT_EQ(fileText("BloomShader.fs"), broken);
 }

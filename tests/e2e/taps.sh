@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Taps of a few milliseconds in the real window, where a frame takes a third of a second or more:
-# each acts exactly once. Three F12 taps save three screenshots; Q, three Delete taps and Enter
-# print a tour of exactly three keyframes; an F1 tap shows the overlay, and a click as short on a
+# each acts exactly once, one a frame in the order made. Three F12 taps sent at once save three
+# screenshots; Q, three Delete taps and Enter print a tour of exactly three keyframes, also when
+# the three Delete taps and Enter are sent at once; an F1 tap shows the overlay, and a click as short on a
 # radio button of the settings panel hides it again; one Escape tap ends the demo with status 0.
 # Standard output holds nothing but those lines.
 #
@@ -40,20 +41,29 @@ tap_seen() {
 
 start_demo "$run" "$out"
 
+# Waits until no screenshot has been announced for five seconds.
+await_quiet() {
+  local count=-1
+  while [ "$(saved_count)" -ne "$count" ]; do
+    count=$(saved_count)
+    sleep 5
+  done
+}
+
 # The window may take its focus a moment after it appears; until the first F12 tap is seen, it
-# is tried again.
+# is tried again. Each try that reached the window saves a screenshot of its own.
 for attempt in $(seq 1 20); do
   xdotool key F12; sleep 3
   [ "$(saved_count)" -gt 0 ] && break
 done
 await_shots 0
-sleep 3
-for i in 2 3; do
-  xdotool key F12
-  await_shots "$((i - 1))"
-done
-sleep 5
-[ "$(saved_count)" -eq 3 ] || fail "three F12 taps saved $(saved_count) screenshots"
+await_quiet
+base=$(saved_count)
+xdotool key F12 F12 F12
+await_shots "$((base + 2))"
+await_quiet
+[ "$(saved_count)" -eq "$((base + 3))" ] ||
+  fail "three F12 taps at once saved $(($(saved_count) - base)) screenshots"
 
 tap_seen q
 tap_seen Delete
@@ -69,6 +79,19 @@ sleep 3
 [ "$(grep -c '^std::vector<float> durations' "$out")" -eq 1 ] || fail "Enter printed more than once"
 grep -qE '^std::vector<float> durations = \{2\.0f, 2\.0f, 2\.0f\};$' "$out" ||
   { cat "$out"; fail "three Delete taps did not record exactly three keyframes"; }
+
+# Three Delete taps and Enter at once, faster than a frame: six keyframes printed, after the
+# three new ones were recorded.
+xdotool key Delete Delete Delete Return
+waited=0
+while [ "$(grep -c '^std::vector<float> durations' "$out")" -lt 2 ] && [ "$waited" -lt 120 ]; do
+  sleep 0.5; waited=$((waited + 1))
+done
+sleep 3
+[ "$(grep -c '^std::vector<float> durations' "$out")" -eq 2 ] ||
+  { cat "$out"; fail "Enter sent after three Delete taps printed $(grep -c '^std::vector<float> durations' "$out") times"; }
+grep -qE '^std::vector<float> durations = \{2\.0f(, 2\.0f){5}\};$' "$out" ||
+  { cat "$out"; fail "three Delete taps sent at once, then Enter, did not print six keyframes"; }
 
 before=$shot
 tap_seen F1

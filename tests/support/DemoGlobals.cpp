@@ -6,6 +6,7 @@
 #include "CameraPath.h"
 #include "Controls.h"
 #include "FrameState.h"
+#include "KeyPresses.h"
 #include "OnScreenNote.h"
 #include "RenderSettings.h"
 #include "TourClock.h"
@@ -21,6 +22,7 @@ struct DemoGlobals {
     FrameState frameState;
     bool spareKeyframeFlag;
     KeyStateQuery keyState;
+    KeyPressQuery keyPress;
     bool playToggleLatch;
     bool reflectToggleLatch;
     std::vector<glm::vec3> recordedPositions;
@@ -41,6 +43,7 @@ DemoGlobals currentGlobals() {
             frameState,
             spareKeyframeFlag,
             keyState,
+            keyPress,
             playToggleLatch,
             reflectToggleLatch,
             recordedPositions,
@@ -61,6 +64,8 @@ void restoreGlobals(const DemoGlobals& saved) {
     frameState = saved.frameState;
     spareKeyframeFlag = saved.spareKeyframeFlag;
     keyState = saved.keyState;
+    keyPress = saved.keyPress;
+    dropKeyPresses();
     playToggleLatch = saved.playToggleLatch;
     reflectToggleLatch = saved.reflectToggleLatch;
     recordedPositions = saved.recordedPositions;
