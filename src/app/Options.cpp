@@ -51,14 +51,10 @@ const char* const kKeysAfterInstruments =
     "  Escape           quit\n"
     "F, C, Delete, Enter, X Y Z and Up Down act once per frame while held, not once per press:\n"
     "a hold of a second at three frames per second flips F or C three times, records three\n"
-    "keyframes or steps three times. Q, R, F1, F2, F3, F5 and F12 act once per press. Every
-"
-    "press acts once: the presses made between two frames act one a frame, in the order made
-"
-    "(three Delete taps record three keyframes over the next three frames), and Shift counts for
-"
-    "a press of X, Y, Z or F2 only when it was down at that press.
-";
+    "keyframes or steps three times. Q, R, F1, F2, F3, F5 and F12 act once per press. Every\n"
+    "press acts once: the presses made between two frames act one a frame, in the order made\n"
+    "(three Delete taps record three keyframes over the next three frames), and Shift counts for\n"
+    "a press of X, Y, Z or F2 only when it was down at that press.\n";
 
 std::string demoUsage() { return kUsageBeforeViews + viewNamesText(" or ") + kUsageAfterViews; }
 
