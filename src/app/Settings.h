@@ -17,16 +17,18 @@ enum class SettingKind {
     Choice,  // one of the names in choices; on|off settings list "on" first
     Number,  // one number within [low, high]
     Triple,  // three numbers "X,Y,Z", each within [low, high]
+    File,    // a path, or the default text for the demo's own; the file is read when parsed
 };
 
-enum class SettingGroup { Tour, Light, Figure, Shadows, Bloom, Sharpness, View };
-constexpr int kSettingGroupCount = 7;
+enum class SettingGroup { Tour, Light, Figure, Files, Shadows, Bloom, Sharpness, View };
+constexpr int kSettingGroupCount = 8;
 extern const char* const kSettingGroupTitles[kSettingGroupCount];
 
-// A setting's value: the index of a choice, or the number (x) or triple.
+// A setting's value: the index of a choice, the number (x) or triple, or the path.
 struct SettingValue {
     int choice = 0;
     glm::vec3 numbers = glm::vec3(0.0f);
+    std::string path;
 };
 
 // The values' homes: the demo's light colour and what is shown over the frame (view, overlay,
@@ -53,6 +55,8 @@ struct Setting {
     std::string (*note)(const SettingPlaces& places) = nullptr;
     // Why this driver cannot honour the setting, or null; absent for settings every driver has.
     const char* (*unavailable)() = nullptr;
+    // File only: false with the reason when the file at a path cannot be used.
+    bool (*usable)(const std::string& path, std::string& reason) = nullptr;
 };
 
 extern const std::vector<Setting> kSettings;

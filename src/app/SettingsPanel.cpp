@@ -23,7 +23,19 @@ void settingRow(const Setting& setting, SettingPlaces& places) {
         ImGui::PopID();
         return;
     }
-    if (setting.kind == SettingKind::Choice) {
+    if (setting.kind == SettingKind::File) {
+        // Paths come by dropping files on the window: the keys stay the demo's. As tall as the
+        // other rows, whose widgets are framed.
+        ImGui::AlignTextToFramePadding();
+        ImGui::Text("%s: %s", setting.name, value.path.c_str());
+        if (value.path != setting.defaultText) {
+            ImGui::SameLine();
+            if (ImGui::SmallButton(setting.defaultText)) {
+                value.path = setting.defaultText;
+                changed = true;
+            }
+        }
+    } else if (setting.kind == SettingKind::Choice) {
         ImGui::TextUnformatted(setting.name);
         for (int i = 0; i < static_cast<int>(setting.choices.size()); ++i) {
             ImGui::SameLine();
