@@ -1,6 +1,6 @@
 // Samples for the figure-model and sky settings, made here so that the guide shows our own: a
-// trefoil knot as a glTF 2.0 file (one .gltf, its buffer inline as base64), standing upright and
-// facing +z as the demo's figures do; and an equirectangular Radiance .hdr sky at dusk whose sun
+// trefoil knot on a column as a glTF 2.0 file (one .gltf, its buffer inline as base64), standing
+// upright and facing +z as the demo's figures do; and an equirectangular Radiance .hdr sky at dusk whose sun
 // is forty times brighter than white, so that the bloom and the probe show an HDR sky's range.
 #include "Image.h"
 #include "Models.h"
@@ -20,6 +20,8 @@ constexpr float kPi = 3.14159265f;
 constexpr int kAlong = 360;   // rings along the knot
 constexpr int kAround = 24;   // vertices round each ring
 constexpr float kTube = 0.32f;
+constexpr int kColumnSides = 48;
+constexpr float kColumnRadius = 0.7f;
 constexpr int kSkyWidth = 1024;
 
 glm::vec3 knotAt(float t) {
@@ -77,6 +79,34 @@ bool writeKnot(const std::string& path) {
             indices.insert(indices.end(), {a0, b0, b1, a0, b1, a1});
         }
     }
+    // A round column under it, as tall as the knot, so that the figure is as slim as ours.
+    const float top = low.y;
+    const float bottom = top - (high.y - low.y);
+    const std::uint32_t first = static_cast<std::uint32_t>(positions.size() / 3);
+    for (int j = 0; j < kColumnSides; ++j) {
+        const float a = 2.0f * kPi * static_cast<float>(j) / kColumnSides;
+        const glm::vec3 out(std::cos(a), 0.0f, std::sin(a));
+        for (const float y : {bottom, top}) {
+            const glm::vec3 p = glm::vec3(0.0f, y, 0.0f) + kColumnRadius * out;
+            positions.insert(positions.end(), {p.x, p.y, p.z});
+            normals.insert(normals.end(), {out.x, out.y, out.z});
+        }
+        const std::uint32_t b0 = first + 2 * static_cast<std::uint32_t>(j);
+        const std::uint32_t b1 = first + 2 * static_cast<std::uint32_t>((j + 1) % kColumnSides);
+        // Counter-clockwise seen from outside: bottom, top, next top; bottom, next top, next
+        // bottom (the angle grows from +x towards +z, clockwise seen from above).
+        indices.insert(indices.end(), {b0, b0 + 1, b1 + 1, b0, b1 + 1, b1});
+    }
+    // Its top, a fan round a middle vertex facing up.
+    const std::uint32_t middle = static_cast<std::uint32_t>(positions.size() / 3);
+    positions.insert(positions.end(), {0.0f, top, 0.0f});
+    normals.insert(normals.end(), {0.0f, 1.0f, 0.0f});
+    for (int j = 0; j < kColumnSides; ++j) {
+        const std::uint32_t t0 = first + 2 * static_cast<std::uint32_t>(j) + 1;
+        const std::uint32_t t1 = first + 2 * static_cast<std::uint32_t>((j + 1) % kColumnSides) + 1;
+        indices.insert(indices.end(), {middle, t1, t0});
+    }
+    low = glm::min(low, glm::vec3(-kColumnRadius, bottom, -kColumnRadius));
     std::vector<unsigned char> buffer;
     appendBytes(buffer, positions);
     appendBytes(buffer, normals);
