@@ -5,6 +5,7 @@
 #include "Mesh.h"
 #include "Shader.h"
 
+#include <assimp/cfileio.h>
 #include <assimp/material.h>
 #include <assimp/mesh.h>
 #include <assimp/postprocess.h>
@@ -24,6 +25,10 @@ struct Model {
     std::string directory;
     glm::mat4 modelMatrix = glm::mat4(0.0f);
 };
+
+// File callbacks for Assimp that open regular files only (see Model.cpp): for the model file and
+// every file it names.
+aiFileIO regularFilesOnly();
 
 // Constructs an empty Model with an all-zero matrix and imports path into it.
 Model loadModel(const std::string& path);

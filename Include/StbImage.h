@@ -16,3 +16,8 @@ constexpr std::size_t kLargestImageBytes = std::size_t{256} << 20;
 // more memory than its declared size calls for.
 unsigned char* decodeImage(const std::string& path, int largestSide, int& width, int& height,
                            int& channels);
+
+// A Radiance .hdr image as linear RGB floats (three per pixel), to be released with
+// stbi_image_free; null on the same grounds as decodeImage, the picture counted at four bytes a
+// sample.
+float* decodeHdrImage(const std::string& path, int largestSide, int& width, int& height);

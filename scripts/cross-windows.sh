@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Windows programs with MinGW-w64 into build-windows/run/, laid out as build/run/.
-# GLFW, Assimp (its OBJ importer alone) and Dear ImGui come from Debian's source packages, built
+# GLFW, Assimp (its OBJ and glTF 2.0 importers) and Dear ImGui come from Debian's source packages, built
 # for Windows once and kept under ${VANTORRICK_DEPS_CACHE:-build-windows/deps}; the source lists
 # for them are a private copy of the machine's own, so its apt configuration stays as it is.
 # GLM, stb, utfcpp and RenderDoc's in-application API are header-only and come from the host's
@@ -96,7 +96,7 @@ fi
 
 # Header-only libraries from the host's packages, where the cross build looks for headers.
 # Assimp compiles its zip reader against minizip's headers, which Debian's Assimp source does not
-# carry; the OBJ importer never calls that reader, so no minizip library is linked.
+# carry; neither importer calls that reader, so no minizip library is linked.
 if [ ! -f "$prefix/lib/pkgconfig/stb.pc" ]; then
   mkdir -p "$prefix/include" "$prefix/lib/pkgconfig"
   cp -r /usr/include/glm /usr/include/stb /usr/include/minizip "$prefix/include/"
@@ -129,18 +129,26 @@ if [ ! -f "$prefix/include/renderdoc_app.h" ]; then
   cp /usr/include/renderdoc_app.h "$prefix/include/"
 fi
 
-if [ ! -f "$prefix/lib/libassimp.a" ]; then
-  echo "cross-windows: building Assimp (OBJ importer only) for Windows"
+# The importers built; a cached library built with others is built again.
+assimpImporters="OBJ GLTF"
+if [ ! -f "$prefix/lib/libassimp.a" ] ||
+    [ "$(cat "$prefix/lib/assimp-importers" 2>/dev/null)" != "$assimpImporters" ]; then
+  echo "cross-windows: building Assimp (OBJ and glTF 2.0 importers) for Windows"
   assimp=$(source_package assimp)
-  # Debian's patches ask for its system Draco unconditionally; glTF, which alone uses it, is off.
+  # Debian's patches ask for its system Draco unconditionally; glTF reads Draco-compressed meshes
+  # only when ASSIMP_BUILD_DRACO is on, which it is not, so an empty package stands in for it.
+  # glTF's JSON reader, RapidJSON, is in the source's contrib/.
   mkdir -p "$deps/no-draco"
   : > "$deps/no-draco/dracoConfig.cmake"
+  rm -rf "$deps/build/assimp"
   cross_cmake "$assimp" "$deps/build/assimp" -DASSIMP_BUILD_ZLIB=OFF -DASSIMP_NO_EXPORT=ON \
     -DASSIMP_BUILD_ALL_IMPORTERS_BY_DEFAULT=OFF -DASSIMP_BUILD_OBJ_IMPORTER=ON \
+    -DASSIMP_BUILD_GLTF_IMPORTER=ON \
     -DASSIMP_BUILD_ASSIMP_TOOLS=OFF -DASSIMP_BUILD_TESTS=OFF -DASSIMP_BUILD_SAMPLES=OFF \
     -DASSIMP_BUILD_DOCS=OFF -DASSIMP_WARNINGS_AS_ERRORS=OFF -DASSIMP_IGNORE_GIT_HASH=ON \
     -DASSIMP_INSTALL_PDB=OFF -DASSIMP_LIBRARY_SUFFIX= -Ddraco_DIR="$deps/no-draco" \
     "-DCMAKE_CXX_FLAGS=-isystem /usr/include/utf8cpp -isystem $prefix/include"
+  echo "$assimpImporters" > "$prefix/lib/assimp-importers"
 fi
 
 if [ ! -f "$prefix/lib/libimgui.a" ]; then

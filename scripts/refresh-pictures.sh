@@ -134,6 +134,12 @@ else
   # The glass figure at full size.
   side_by_side frame-probe-parallax 11 360x480+380+240 "probe at infinity|probe-parallax=off" \
     "box-projected probe|probe-parallax=box"
+  # A figure and sky of the user's own, which the asset generator makes for this picture.
+  side_by_side frame-own-files 11 full \
+    "your figure and HDR sky: mirror|figure=glass figure-model=resources/samples/figure.gltf sky=resources/samples/sky.hdr" \
+    "glass|figure=mirror figure-model=resources/samples/figure.gltf sky=resources/samples/sky.hdr"
+  side_by_side frame-own-sky 17.28 full \
+    "the HDR sky through the windows|figure-model=resources/samples/figure.gltf sky=resources/samples/sky.hdr"
   # The near floor's seams at full size, where the tour sweeps over them after its hold.
   side_by_side frame-seam-highlights 32 480x300+120+656 "off|specular-aa=off" "on|specular-aa=on"
 fi

@@ -11,6 +11,7 @@
 #include "Scene.h"
 #include "Skybox.h"
 #include "StartupSteps.h"
+#include "UserFiles.h"
 
 #include <functional>
 
@@ -26,6 +27,7 @@ struct Demo {
     Skybox skybox;
     EnvironmentProbe probe;
     AntialiasTarget antialias;
+    UserFiles files;  // the user's figure and sky, when shown
     int fpsFrameCount = 0;
     // Where the composite draws: the window (0), or the frame's own target when the frame is
     // fitted to the window (FittedFrame.h).

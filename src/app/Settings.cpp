@@ -11,6 +11,7 @@
 #include "RenderSettings.h"
 #include "Textures.h"
 #include "TourClock.h"
+#include "UserFiles.h"
 
 #include <GLFW/glfw3.h>
 
@@ -18,12 +19,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 
 RenderSettings renderSettings;
 
 const char* const kSettingGroupTitles[kSettingGroupCount] = {
-    "Tour", "Light", "Figure", "Shadows", "Bloom and tone mapping", "Filtering and anti-aliasing",
+    "Tour", "Light", "Figure", "Your figure and sky", "Shadows", "Bloom and tone mapping", "Filtering and anti-aliasing",
     "View"};
 
 namespace {
@@ -49,6 +51,23 @@ SettingValue tripleValue(const glm::vec3& numbers) {
 SettingValue onOff(bool on) { return choiceValue(on ? 0 : 1); }
 bool isOn(const SettingValue& value) { return value.choice == 0; }
 
+SettingValue pathValue(const std::string& path) {
+    SettingValue value;
+    value.path = path.empty() ? kBuiltIn : path;
+    return value;
+}
+
+// A figure or sky that cannot be shown (a file changed since it was checked, or a driver's
+// limit) is reported in one line, and what was shown stays.
+void showFile(SettingPlaces& places, const char* name, const std::string& shown,
+              const SettingValue& value,
+              bool (*show)(Demo&, const std::string&, std::string&)) {
+    if (value.path == (shown.empty() ? kBuiltIn : shown)) return;
+    std::string reason;
+    if (!show(*places.demo, value.path, reason))
+        std::cout << name << " cannot use " << value.path << ": " << reason << std::endl;
+}
+
 void setPaused(bool paused) {
     if (paused)
         pauseTour(glfwGetTime());
@@ -67,6 +86,7 @@ bool parseNumber(const std::string& text, float low, float high, float& number) 
 std::string rangeText(const Setting& setting) {
     char text[96];
     if (settingHigh(setting) == kToursLength) return kToursLengthText;
+    if (setting.kind == SettingKind::File) return std::string(kBuiltIn) + "|PATH";
     if (setting.kind == SettingKind::Choice) {
         std::string choices;
         for (const char* choice : setting.choices) {
@@ -162,6 +182,22 @@ const std::vector<Setting> kSettings = {
      [](const SettingPlaces&) { return tripleValue(frameState.captureCenter); },
      [](SettingPlaces&, const SettingValue& v) { frameState.captureCenter = v.numbers; }},
 
+    {"figure-model", SettingGroup::Files, SettingKind::File, kBuiltIn, {}, 0.0f, 0.0f,
+     "a model file (OBJ, glTF, FBX...) as the figure: its spot, height and floor; or drop it",
+     true,
+     [](const SettingPlaces& p) { return pathValue(p.demo->files.figurePath); },
+     [](SettingPlaces& p, const SettingValue& v) {
+         showFile(p, "figure-model", p.demo->files.figurePath, v, showFigureFile);
+     },
+     nullptr, nullptr, NumberForm::Decimal, figureFileUsable},
+    {"sky", SettingGroup::Files, SettingKind::File, kBuiltIn, {}, 0.0f, 0.0f,
+     "a folder of six faces named as ours, or an equirect PNG, JPEG or .hdr; or drop it", true,
+     [](const SettingPlaces& p) { return pathValue(p.demo->files.skyPath); },
+     [](SettingPlaces& p, const SettingValue& v) {
+         showFile(p, "sky", p.demo->files.skyPath, v, showSkyPath);
+     },
+     nullptr, nullptr, NumberForm::Decimal, skyPathUsable},
+
     {"shadows", SettingGroup::Shadows, SettingKind::Choice, "soft", {"soft", "hard"}, 0.0f, 0.0f,
      "soft: a rotated disk of up to 12 filtered taps; hard: one filtered tap", true,
      [](const SettingPlaces&) { return choiceValue(renderSettings.hardShadows ? 1 : 0); },
@@ -238,6 +274,15 @@ bool parseSettingValue(const Setting& setting, const std::string& text, SettingV
                 good = true;
             }
         }
+    } else if (setting.kind == SettingKind::File) {
+        value.path = text;
+        std::string why;
+        good = text == setting.defaultText || (!text.empty() && setting.usable(text, why));
+        if (!good && !text.empty()) {
+            reason = std::string(setting.name) + " cannot use \"" + echoedArgument(text) +
+                     "\": " + why;
+            return false;
+        }
     } else if (setting.kind == SettingKind::Number) {
         good = parseNumber(text, setting.low, settingHigh(setting), value.numbers.x) &&
                (setting.form != NumberForm::Whole ||
@@ -280,6 +325,7 @@ std::string formatSettingValue(const Setting& setting, const SettingValue& value
     char text[96];
     switch (setting.kind) {
         case SettingKind::Choice: return setting.choices[value.choice];
+        case SettingKind::File: return value.path;
         case SettingKind::Number: std::snprintf(text, sizeof text, "%.3f", value.numbers.x); break;
         case SettingKind::Triple:
             std::snprintf(text, sizeof text, "%.3f,%.3f,%.3f", value.numbers.x, value.numbers.y,
@@ -291,6 +337,7 @@ std::string formatSettingValue(const Setting& setting, const SettingValue& value
 
 bool sameSettingValue(const Setting& setting, const SettingValue& a, const SettingValue& b) {
     if (setting.kind == SettingKind::Choice) return a.choice == b.choice;
+    if (setting.kind == SettingKind::File) return a.path == b.path;
     return a.numbers == b.numbers;
 }
 

@@ -17,18 +17,20 @@ enum class SettingKind {
     Choice,  // one of the names in choices; on|off settings list "on" first
     Number,  // one number within [low, high]
     Triple,  // three numbers "X,Y,Z", each within [low, high]
+    File,    // a path, or the default text for the demo's own; the file is read when parsed
 };
 
-enum class SettingGroup { Tour, Light, Figure, Shadows, Bloom, Sharpness, View };
-constexpr int kSettingGroupCount = 7;
+enum class SettingGroup { Tour, Light, Figure, Files, Shadows, Bloom, Sharpness, View };
+constexpr int kSettingGroupCount = 8;
 extern const char* const kSettingGroupTitles[kSettingGroupCount];
 
 enum class NumberForm { Decimal, Whole, Colour };
 
-// A setting's value: the index of a choice, or the number (x) or triple.
+// A setting's value: the index of a choice, the number (x) or triple, or the path.
 struct SettingValue {
     int choice = 0;
     glm::vec3 numbers = glm::vec3(0.0f);
+    std::string path;
 };
 
 // The values' homes: the demo's light colour and what is shown over the frame (view, overlay,

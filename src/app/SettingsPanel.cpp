@@ -23,6 +23,18 @@ void settingRow(const Setting& setting, SettingPlaces& places) {
     const char* unavailable = setting.unavailable != nullptr ? setting.unavailable() : nullptr;
     if (unavailable != nullptr) {
         ImGui::TextDisabled("%s: %s", setting.name, unavailable);
+    } else if (setting.kind == SettingKind::File) {
+        // Paths come by dropping files on the window: the keys stay the demo's. As tall as the
+        // other rows, whose widgets are framed.
+        ImGui::AlignTextToFramePadding();
+        ImGui::Text("%s: %s", setting.name, value.path.c_str());
+        if (value.path != setting.defaultText) {
+            ImGui::SameLine();
+            if (ImGui::SmallButton(setting.defaultText)) {
+                value.path = setting.defaultText;
+                changed = true;
+            }
+        }
     } else if (setting.kind == SettingKind::Choice) {
         ImGui::TextUnformatted(setting.name);
         for (int i = 0; i < static_cast<int>(setting.choices.size()); ++i) {
@@ -48,7 +60,8 @@ void settingRow(const Setting& setting, SettingPlaces& places) {
                                          settingHigh(setting), "%.3f", flags);
         }
     }
-    if (unavailable == nullptr) {
+    // A path's row offers its default as a button instead.
+    if (unavailable == nullptr && setting.kind != SettingKind::File) {
         ImGui::SameLine();
         ImGui::TextDisabled("(%s)", setting.defaultText);
     }

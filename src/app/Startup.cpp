@@ -7,6 +7,7 @@
 #include "Demo.h"
 #include "DemoFiles.h"
 #include "DriverMessages.h"
+#include "DroppedFiles.h"
 #include "FittedFrame.h"
 #include "FrameState.h"
 #include "Instruments.h"
@@ -81,6 +82,7 @@ bool openWindow(Demo& demo, bool visible, bool debugContext) {
     glfwSetWindowIconifyCallback(demo.window, onWindowIconify);
     glfwSetCursorEnterCallback(demo.window, onCursorEnter);
     glfwSetKeyCallback(demo.window, onKey);
+    glfwSetDropCallback(demo.window, onDrop);
     glfwSetInputMode(demo.window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
 
     // glad 2 reports success as the loaded GL version, 0 on failure.
@@ -193,6 +195,7 @@ int runDemo(const DemoOptions& given) {
     long frames = 0;
     if (!glfwWindowShouldClose(demo.window)) {
         do {
+            useDroppedFiles(demo);
             readInstrumentKeys(instruments, demo);
             beginInstrumentedFrame(instruments, demo);
             const bool captured = frames + 1 == options.renderDocFrame;

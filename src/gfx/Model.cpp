@@ -114,7 +114,7 @@ std::vector<Texture> collectMaterialTextures(Model& model, const aiMaterial* mat
 void importFile(Model& model, const std::string& path) {
     // Assimp's C entry point makes an importer for this import alone, reads with the given flags
     // and keeps the importer's error text for aiGetErrorString; it also takes the file callbacks.
-    aiFileIO regularFiles{openRegularFile, closeFile, nullptr};
+    aiFileIO regularFiles = regularFilesOnly();
     const aiScene* scene = aiImportFileEx(path.c_str(), kModelImportFlags, &regularFiles);
     if (scene == nullptr || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) != 0 ||
         scene->mRootNode == nullptr) {
@@ -132,6 +132,8 @@ void importFile(Model& model, const std::string& path) {
 }
 
 }  // namespace
+
+aiFileIO regularFilesOnly() { return aiFileIO{openRegularFile, closeFile, nullptr}; }
 
 Model loadModel(const std::string& path) {
     Model model;

@@ -95,28 +95,49 @@ void budgetedFree(void* data) {
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+namespace {
+
+// The header checked and the decoder's budget set for one image; false when it is refused.
+bool budgetFor(const char* file, int largestSide, std::size_t& outerLimit) {
+    int declaredWidth = 0;
+    int declaredHeight = 0;
+    int declaredChannels = 0;
+    if (stbi_info(file, &declaredWidth, &declaredHeight, &declaredChannels) == 0) return false;
+    if (declaredWidth < 1 || declaredHeight < 1 || declaredWidth > largestSide ||
+        declaredHeight > largestSide) {
+        return false;
+    }
+    const std::size_t pictureBytes = static_cast<std::size_t>(declaredWidth) *
+                                     static_cast<std::size_t>(declaredHeight) *
+                                     static_cast<std::size_t>(declaredChannels);
+    if (pictureBytes > kLargestImageBytes) return false;
+    const std::size_t sampleBytes = stbi_is_hdr(file) ? 4 : stbi_is_16_bit(file) ? 2 : 1;
+
+    outerLimit = budget.limit;
+    budget.limit = budget.held + kWorkingCopies * pictureBytes * sampleBytes + kFixedMargin;
+    return true;
+}
+
+}  // namespace
+
 unsigned char* decodeImage(const std::string& path, int largestSide, int& width, int& height,
                            int& channels) {
     if (!isRegularFile(path)) return nullptr;
     const char* file = path.c_str();
     // The header alone: a corrupt one may claim any size, and is refused before any decoding.
-    int declaredWidth = 0;
-    int declaredHeight = 0;
-    int declaredChannels = 0;
-    if (stbi_info(file, &declaredWidth, &declaredHeight, &declaredChannels) == 0) return nullptr;
-    if (declaredWidth < 1 || declaredHeight < 1 || declaredWidth > largestSide ||
-        declaredHeight > largestSide) {
-        return nullptr;
-    }
-    const std::size_t pictureBytes = static_cast<std::size_t>(declaredWidth) *
-                                     static_cast<std::size_t>(declaredHeight) *
-                                     static_cast<std::size_t>(declaredChannels);
-    if (pictureBytes > kLargestImageBytes) return nullptr;
-    const std::size_t sampleBytes = stbi_is_hdr(file) ? 4 : stbi_is_16_bit(file) ? 2 : 1;
-
-    const std::size_t outerLimit = budget.limit;
-    budget.limit = budget.held + kWorkingCopies * pictureBytes * sampleBytes + kFixedMargin;
+    std::size_t outerLimit = 0;
+    if (!budgetFor(file, largestSide, outerLimit)) return nullptr;
     unsigned char* pixels = stbi_load(file, &width, &height, &channels, 0);
+    budget.limit = outerLimit;
+    return pixels;
+}
+
+float* decodeHdrImage(const std::string& path, int largestSide, int& width, int& height) {
+    if (!isRegularFile(path) || !stbi_is_hdr(path.c_str())) return nullptr;
+    std::size_t outerLimit = 0;
+    if (!budgetFor(path.c_str(), largestSide, outerLimit)) return nullptr;
+    int channels = 0;
+    float* pixels = stbi_loadf(path.c_str(), &width, &height, &channels, 3);
     budget.limit = outerLimit;
     return pixels;
 }

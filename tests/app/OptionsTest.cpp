@@ -10,6 +10,7 @@
 #include "Options.h"
 #include "TourCapture.h"
 #include "TourFile.h"
+#include "UserFileFixtures.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -178,6 +179,48 @@ TEST(CommandLine, ABadArgumentIsEchoedOnOneLineByEachProgram) {
         EXPECT_EQ(c.firstLine, stop.output.substr(0, end));
         EXPECT_EQ(0u, stop.output.compare(end + 1, 7, "usage: "));
     }
+}
+
+// A figure or sky file that cannot be used is a command-line mistake for the demo, the capture
+// tool and the bench alike: one line naming the file and why, status 2, before any window.
+TEST(CommandLine, AFigureOrSkyFileThatCannotBeUsedEndsWithStatus2) {
+    const std::string runDir = std::filesystem::current_path().string();
+    const ScratchDir scratch;
+    writeFile("empty.obj", "");
+    writeFile("square.png", equirectPng(32, 32));
+    writeFile("pyramid.obj", objText(kPyramidPositions, kPyramidTriangles));
+    std::filesystem::create_directory("faces");
+    const std::vector<OneLineCase> cases = {
+        {{"vantorrick", "--set", "figure-model=missing.glb"},
+         "vantorrick: figure-model cannot use \"missing.glb\": no such file"},
+        {{"vantorrick", "--set", "figure-model=empty.obj"},
+         "vantorrick: figure-model cannot use \"empty.obj\": empty"},
+        {{"vantorrick", "--set", "figure-model=faces"},
+         "vantorrick: figure-model cannot use \"faces\": not a regular file"},
+        {{"vantorrick", "--set", "sky=square.png"},
+         "vantorrick: sky cannot use \"square.png\": 32x32, not twice as wide as high as an "
+         "equirectangular image is"},
+        {{"vantorrick", "--set", "sky=faces"},
+         "vantorrick: sky cannot use \"faces\": right.jpg is missing"},
+        {{"vantorrick", "--set", "sky="}, "vantorrick: sky takes built-in|PATH, not \"\""},
+        {{"vantorrick-capture", "--set", "sky=pyramid.obj", "--out", ".", "0"},
+         "vantorrick-capture: sky cannot use \"pyramid.obj\": not an image it can read (PNG, "
+         "JPEG or .hdr, at most 8192 wide)"},
+        {{"vantorrick-bench", "--set", "figure-model=square.png"},
+         "vantorrick-bench: figure-model cannot use \"square.png\": not a model Assimp reads"},
+    };
+    for (OneLineCase c : cases) {
+        SCOPED_TRACE(c.firstLine);
+        c.words[0] = runDir + "/" + c.words[0];
+        const Stop stop = runProgram(c.words);
+        EXPECT_EQ(2, stop.status);
+        const std::string first = stop.output.substr(0, stop.output.find('\n'));
+        EXPECT_EQ(first.rfind(c.firstLine, 0), 0u) << first;
+    }
+    // A file that can be used is taken.
+    SettingChoice choice;
+    std::string reason;
+    EXPECT_TRUE(parseSettingAssignment("figure-model=pyramid.obj", choice, reason)) << reason;
 }
 
 // tour-time and --start are read before the tour to play is known, and checked against its length

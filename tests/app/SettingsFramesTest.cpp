@@ -4,6 +4,12 @@
 // the capture tool applies --set.
 #include "InsideFixtures.h"
 
+#include "DroppedFiles.h"
+#include "Fixtures.h"
+#include "ForgedFiles.h"
+#include "UserFileFixtures.h"
+#include "UserFiles.h"
+
 #include "Camera.h"
 #include "FrameState.h"
 #include "RenderSettings.h"
@@ -18,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -374,3 +381,134 @@ TEST_F(SettingsFrames, APausedTourHoldsThePoseAndTheLight) {
 }
 
 }  // namespace
+
+namespace {
+
+// Figure and sky files of the test's own, in a scratch folder named by absolute paths (the demo's
+// working directory is the runtime folder).
+struct OwnFiles {
+    OwnFiles() {
+        writeFile(scratch.path + "/pyramid.gltf", gltfText(kPyramidPositions, kPyramidTriangles));
+        writeFile(scratch.path + "/green.hdr", uniformHdr(64, 32, 0.1f, 3.0f, 0.1f));
+        writeFile(scratch.path + "/garbage.obj", garbage(2048, 11));
+        writeFile(scratch.path + "/sky.png", equirectPng(64, 32));
+    }
+    std::string path(const char* name) const { return scratch.path + "/" + name; }
+    ScratchDir scratch;
+};
+
+int greenPixels(const FrameImage& a, const FrameImage& b) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.rgb.size(); i += 3)
+        if (a.rgb[i + 1] != b.rgb[i + 1] && b.rgb[i + 1] > b.rgb[i] + 60 &&
+            b.rgb[i + 1] > b.rgb[i + 2] + 60)
+            ++count;
+    return count;
+}
+
+}  // namespace
+
+TEST_F(SettingsFrames, YourFigureStandsWhereTheFigureDoesAndOursComesBackUnchanged) {
+    const OwnFiles files;
+    const FrameImage ours = frameWith(kMirrorTime, {"bloom=off"});
+    const FrameImage yours =
+        frameWith(kMirrorTime, {"bloom=off", "figure-model=" + files.path("pyramid.gltf")});
+    const Box box = differenceBox(ours, yours);
+    ASSERT_GT(box.differing, 2000);
+    // The figure stands in the middle of the view at 3 s; so does the pyramid, its shadow near.
+    EXPECT_NEAR((box.left + box.right) / 2, 640, 200);
+    EXPECT_LT((box.right - box.left) * (box.bottom - box.top), 1280 * 960 / 3);
+    EXPECT_EQ(frameWith(kMirrorTime, {"bloom=off"}).rgb, ours.rgb);
+}
+
+TEST_F(SettingsFrames, AnHdrSkyShowsThroughTheWindowsAndInTheFigureAndOursComesBack) {
+    const OwnFiles files;
+    const FrameImage yours = frameWith(kGlassTime, {"sky=" + files.path("green.hdr")});
+    // The green sky fills the windows and, through the probe, colours the glass figure.
+    EXPECT_GT(greenPixels(defaultFrame(), yours), 2000);
+    EXPECT_EQ(frameWith(kGlassTime, {}).rgb, defaultFrame().rgb);
+}
+
+TEST_F(SettingsFrames, AFileThePanelCannotUseLeavesTheFrameAsItWas) {
+    const OwnFiles files;
+    Instruments instruments = startInstruments();
+    SettingPlaces places{&loaded->demo, &instruments.display};
+    struct Case {
+        const char* setting;
+        std::string path;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"figure-model", files.path("garbage.obj"), "figure-model cannot use " +
+             files.path("garbage.obj") + ": no triangles"},
+        {"sky", files.path("pyramid.gltf"), "sky cannot use " + files.path("pyramid.gltf") +
+             ": not an image it can read"},
+        {"sky", files.path("gone"), "sky cannot use " + files.path("gone") +
+             ": no such file or folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        SettingValue value;
+        value.path = c.path;
+        // As the panel writes it: the value is not read first.
+        const std::string printed = captureStdout([&] {
+            for (const Setting& setting : kSettings)
+                if (setting.name == std::string(c.setting)) setting.write(places, value);
+        });
+        EXPECT_EQ(printed.rfind(c.line, 0), 0u) << printed;
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1);
+        EXPECT_TRUE(loaded->demo.files.figurePath.empty());
+        EXPECT_TRUE(loaded->demo.files.skyPath.empty());
+    }
+    EXPECT_EQ(frameWith(kGlassTime, {}).rgb, defaultFrame().rgb);
+}
+
+TEST_F(SettingsFrames, DroppedFilesBecomeTheFigureOrTheSkyOrSayWhyNot) {
+    const OwnFiles files;
+    const std::string paths[] = {files.path("pyramid.gltf"), files.path("garbage.obj"),
+                                 files.path("sky.png"), files.path("missing.hdr")};
+    const char* dropped[] = {paths[0].c_str(), paths[1].c_str(), paths[2].c_str(),
+                             paths[3].c_str()};
+    onDrop(loaded->demo.window, 4, dropped);
+    std::vector<std::string> notes;
+    const std::string printed = captureStdout([&] { notes = useDroppedFiles(loaded->demo); });
+    const std::vector<std::string> expected = {
+        "figure: pyramid.gltf",
+        // Assimp reads noise as an OBJ of no faces.
+        "garbage.obj not used as the figure: no triangles",
+        "sky: sky.png",
+        "missing.hdr not used as the sky: no such file or folder",
+    };
+    ASSERT_EQ(notes.size(), expected.size());
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        EXPECT_EQ(notes[i].rfind(expected[i], 0), 0u) << notes[i];
+    // The two that could not be used are on the console too, each on one line by its full path.
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 2);
+    EXPECT_EQ(printed.rfind(paths[1] + " not used as the figure: ", 0), 0u) << printed;
+    EXPECT_EQ(loaded->demo.files.figurePath, paths[0]);
+    EXPECT_EQ(loaded->demo.files.skyPath, paths[2]);
+    // The setting reads what is shown; its default brings ours back.
+    Instruments instruments = startInstruments();
+    SettingPlaces places{&loaded->demo, &instruments.display};
+    resetSettings(places);
+    EXPECT_TRUE(loaded->demo.files.figurePath.empty());
+    EXPECT_TRUE(loaded->demo.files.skyPath.empty());
+    EXPECT_EQ(frameWith(kGlassTime, {}).rgb, defaultFrame().rgb);
+}
+
+TEST(DroppedFiles, FoldersAndImagesAreSkiesAnythingElseAModel) {
+    const ScratchDir scratch;
+    std::filesystem::create_directory("faces");
+    struct Case {
+        const char* path;
+        DroppedKind kind;
+    };
+    const Case cases[] = {
+        {"faces", DroppedKind::Sky},         {"dusk.HDR", DroppedKind::Sky},
+        {"a.png", DroppedKind::Sky},         {"b.Jpeg", DroppedKind::Sky},
+        {"c.jpg", DroppedKind::Sky},         {"figure.gltf", DroppedKind::Figure},
+        {"figure.glb", DroppedKind::Figure}, {"statue.obj", DroppedKind::Figure},
+        {"rig.fbx", DroppedKind::Figure},    {"noextension", DroppedKind::Figure},
+    };
+    for (const Case& c : cases) EXPECT_EQ(droppedKind(c.path), c.kind) << c.path;
+}

@@ -39,3 +39,5 @@ Image normalMapFromHeight(const Image& heightField, float strength);
 // 8-bit output through stb_image_write; false on failure.
 bool writePng(const std::string& path, const Image& image);
 bool writeJpg(const std::string& path, const Image& image, int quality);
+// Radiance .hdr of the linear values as they are, brighter than 1 where they are.
+bool writeHdr(const std::string& path, const Image& image);

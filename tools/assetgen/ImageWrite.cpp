@@ -120,3 +120,8 @@ bool writeJpg(const std::string& path, const Image& image, int quality) {
     return stbi_write_jpg(path.c_str(), image.width, image.height, image.channels, bytes.data(),
                           quality) != 0;
 }
+
+bool writeHdr(const std::string& path, const Image& image) {
+    return stbi_write_hdr(path.c_str(), image.width, image.height, image.channels,
+                          image.pixels.data()) != 0;
+}

@@ -18,6 +18,7 @@ struct Step {
 const Step kSteps[] = {
     {"skybox", generateSky}, {"room", generateRoom},        {"diningTable", generateDiningSet},
     {"man", generateMan},    {"testModel", generateStatue}, {"testModel", generateLightCube},
+    {"samples", generateSamples},
 };
 constexpr size_t kStepCount = sizeof(kSteps) / sizeof(kSteps[0]);
 

@@ -10,3 +10,6 @@ bool generateMan(const std::string& folder, std::string& error);        // both 
 bool generateStatue(const std::string& folder, std::string& error);
 bool generateLightCube(const std::string& folder, std::string& error);
 bool generateSky(const std::string& folder, std::string& error);
+// Not the scene's: a glTF figure and an equirectangular HDR sky to show the figure-model and sky
+// settings with, as the guide does.
+bool generateSamples(const std::string& folder, std::string& error);
