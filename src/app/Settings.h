@@ -60,6 +60,8 @@ struct Setting {
     // How a number reads: any decimal; a whole number (Number only); a colour R,G,B (Triple only),
     // which the panel shows as drawn.
     NumberForm form = NumberForm::Decimal;
+    // File only: false with the reason when the file at a path cannot be used.
+    bool (*usable)(const std::string& path, std::string& reason) = nullptr;
 };
 
 extern const std::vector<Setting> kSettings;
