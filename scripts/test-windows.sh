@@ -8,7 +8,8 @@
 #     the Linux demo's message, before any window;
 #   - started in an empty folder, the demo prints what the Linux demo prints, line ends aside;
 #   - a tour file that the Linux demo recorded (--record, Enter) plays, to the Linux frame;
-#   - F12 writes a screenshot.
+#   - F12 writes a screenshot;
+#   - vantorrick-bench.exe measures a frame against the floor set and reports.
 # A fresh Wine prefix each run, in a scratch folder.
 set -euo pipefail
 
@@ -78,6 +79,12 @@ wine "$windowsRun/vantorrick-capture.exe" --quiet --out "$(windows_path "$scratc
 result=$(same_frame "$scratch/linux/tour-11.png" "$scratch/windows/tour-11.png") ||
   fail "the frame at 11 s differs from Linux's: $result"
 passed "the frame at 11 s matches Linux's ($result)"
+
+# The bench, at its smallest: one tour frame, one measuring process and the cold start.
+(cd "$scratch" && wine "$windowsRun/vantorrick-bench.exe" --frames 1 --quiet \
+  >"$scratch/bench.txt" 2>&1) || { cat "$scratch/bench.txt"; fail "vantorrick-bench.exe"; }
+grep -q '^against floor/' "$scratch/bench.txt" || { cat "$scratch/bench.txt"; fail "no bench report"; }
+passed "vantorrick-bench.exe --frames 1 reports against the floor set"
 
 # A few frames, and a bad option.
 (cd "$windowsRun" && wine ./vantorrick.exe --frames 3 >"$scratch/frames.txt" 2>&1) ||

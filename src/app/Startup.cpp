@@ -14,9 +14,12 @@
 #include "RenderDocCapture.h"
 #include "Settings.h"
 
+#include "Platform.h"
+
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -24,6 +27,12 @@
 namespace {
 
 void onFramebufferSize(GLFWwindow*, int width, int height) { glViewport(0, 0, width, height); }
+
+// VANTORRICK_GL_FORWARD_COMPATIBLE=1 in the environment, for tests only.
+bool forwardCompatibleContextAsked() {
+    const char* asked = std::getenv("VANTORRICK_GL_FORWARD_COMPATIBLE");
+    return asked != nullptr && std::string(asked) == "1";
+}
 
 void reportRenderDocCapture(const std::string& path) {
     if (path.empty())
@@ -73,12 +82,13 @@ void hintCoreContext(bool visible) {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     glfwWindowHint(GLFW_VISIBLE, visible ? GLFW_TRUE : GLFW_FALSE);
-#ifdef __APPLE__
-    // macOS makes a 3.3 core context only when asked for a forward-compatible one, and the fixed
-    // 1280x960 composite fills the window on a Retina screen only in screen units.
-    glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    // A test run may ask for the forward-compatible context macOS insists on, so that a call such
+    // a context lacks fails on Linux too and not first on a Mac.
+    if (forwardCompatibleContextRequired() || forwardCompatibleContextAsked())
+        glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    // The fixed 1280x960 composite fills the window on a Retina screen only in screen units;
+    // other systems ignore the hint.
     glfwWindowHint(GLFW_COCOA_RETINA_FRAMEBUFFER, GLFW_FALSE);
-#endif
 }
 
 void enableRunState() {

@@ -68,6 +68,10 @@ double millisecondsSinceProcessStart();
 // The system's one-minute load average; 0 where the system keeps none (Windows).
 double oneMinuteLoadAverage();
 
+// Whether the system makes a 3.3 core context only when it is asked for a forward-compatible
+// one: macOS.
+bool forwardCompatibleContextRequired();
+
 // Whether a program that opens a window needs a private X server first: on Linux without a
 // display. macOS and Windows always have a desktop to open a hidden window on.
 bool needsPrivateDisplay();

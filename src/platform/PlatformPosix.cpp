@@ -175,6 +175,14 @@ double oneMinuteLoadAverage() {
     return getloadavg(loads, 1) == 1 ? loads[0] : 0.0;
 }
 
+bool forwardCompatibleContextRequired() {
+#ifdef __APPLE__
+    return true;
+#else
+    return false;
+#endif
+}
+
 bool needsPrivateDisplay() {
 #ifdef __APPLE__
     return false;

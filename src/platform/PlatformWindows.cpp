@@ -146,6 +146,8 @@ double millisecondsSinceProcessStart() {
 
 double oneMinuteLoadAverage() { return 0.0; }
 
+bool forwardCompatibleContextRequired() { return false; }
+
 bool needsPrivateDisplay() { return false; }
 
 void setEnvironmentVariable(const std::string& name, const std::string& value) {
