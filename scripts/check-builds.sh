@@ -61,7 +61,7 @@ endif()
 CMAKE
 cmake -S "$here" -B "$packages" -G Ninja -DCMAKE_BUILD_TYPE=Release $launcher \
   -DCMAKE_DISABLE_FIND_PACKAGE_PkgConfig=ON -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
-  -DBUILD_TESTING=OFF -DCMAKE_PREFIX_PATH="$standIn" >"$scratch/configure.txt" ||
+  -DBUILD_TESTING=OFF -DCMAKE_PREFIX_PATH="$standIn" --no-warn-unused-cli >"$scratch/configure.txt" ||
   { cat "$scratch/configure.txt"; fail "packages: configure"; }
 grep -q "imgui-backends" "$packages/build.ninja" || fail "packages: Dear ImGui was not found as vcpkg's"
 nice cmake --build "$packages" >"$scratch/build.txt" || { tail -n 30 "$scratch/build.txt"; fail "packages: build"; }
