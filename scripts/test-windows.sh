@@ -70,6 +70,10 @@ EOF
 # seen to fail to start GLFW, so the checks wait for it to end.
 wineboot --init >/dev/null 2>&1 || true
 timeout 120 wineserver -w || true
+# A program that crashes ends with the crash's status, its backtrace on its standard error, where
+# Wine's debugger would otherwise wait on a dialog that nobody closes.
+wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+  >/dev/null 2>&1 || true
 
 # The capture tool's frame at 11 s, against the Linux one.
 "$linuxRun/vantorrick-capture" --quiet --out "$scratch/linux" 11 >/dev/null
