@@ -164,6 +164,11 @@ void runInstead(const std::vector<std::string>& args) {
 bool startChild(const std::vector<std::string>& args,
                 const std::vector<std::pair<std::string, std::string>>& extraEnvironment,
                 ChildPipe pipe, ChildProcess& child) {
+    // Wine starts its desktop process when a process first needs the desktop, and gives it that
+    // process's standard error. Were the child the first, the desktop would hold the child's end
+    // of the pipe for its whole life, and reading the pipe would never end; asked for here, the
+    // desktop is this process's.
+    GetDesktopWindow();
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE readEnd = nullptr, writeEnd = nullptr;
     if (!CreatePipe(&readEnd, &writeEnd, &inherited, 0)) return false;
