@@ -13,7 +13,8 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 linuxRun="${VANTORRICK_BUILD_DIR:-$here/build}/run"
-[ -x "$linuxRun/vantorrick-capture" ] || { echo "check-builds: no $linuxRun/vantorrick-capture" >&2; exit 1; }
+[ -x "$linuxRun/vantorrick-capture" ] ||
+  { echo "check-builds: no $linuxRun/vantorrick-capture" >&2; exit 1; }
 export LIBGL_ALWAYS_SOFTWARE=1
 launcher=$("$here/scripts/ccache-args.sh")
 
@@ -61,12 +62,16 @@ endif()
 CMAKE
 cmake -S "$here" -B "$packages" -G Ninja -DCMAKE_BUILD_TYPE=Release $launcher \
   -DCMAKE_DISABLE_FIND_PACKAGE_PkgConfig=ON -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
-  -DBUILD_TESTING=OFF -DCMAKE_PREFIX_PATH="$standIn" --no-warn-unused-cli >"$scratch/configure.txt" ||
+  -DBUILD_TESTING=OFF -DCMAKE_PREFIX_PATH="$standIn" --no-warn-unused-cli \
+  >"$scratch/configure.txt" ||
   { cat "$scratch/configure.txt"; fail "packages: configure"; }
-grep -q "imgui-backends" "$packages/build.ninja" || fail "packages: Dear ImGui was not found as vcpkg's"
-nice cmake --build "$packages" >"$scratch/build.txt" || { tail -n 30 "$scratch/build.txt"; fail "packages: build"; }
+grep -q "imgui-backends" "$packages/build.ninja" ||
+  fail "packages: Dear ImGui was not found as vcpkg's"
+nice cmake --build "$packages" >"$scratch/build.txt" ||
+  { tail -n 30 "$scratch/build.txt"; fail "packages: build"; }
 same_frame_as_linux "$packages/run/vantorrick-capture" packages
-passed "packages: GLFW, Assimp, GLM, Dear ImGui and stb by CMake packages, no tests; the frame at 11 s is Linux's"
+passed "packages: GLFW, Assimp, GLM, Dear ImGui and stb by CMake packages, no tests;" \
+  "the frame at 11 s is Linux's"
 
 multi="$here/build-multi"
 cmake -S "$here" -B "$multi" -G "Ninja Multi-Config" $launcher >"$scratch/configure.txt" ||
@@ -79,5 +84,6 @@ for config in Debug Release; do
   passed "multi-config: $config's capture tool, from run/$config/, draws Linux's frame at 11 s"
 done
 
-same_frame_as_linux "$linuxRun/vantorrick-capture" forward-compatible VANTORRICK_GL_FORWARD_COMPATIBLE=1
+same_frame_as_linux "$linuxRun/vantorrick-capture" forward-compatible \
+  VANTORRICK_GL_FORWARD_COMPATIBLE=1
 passed "forward-compatible: the frame at 11 s is the usual one"

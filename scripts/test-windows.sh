@@ -87,7 +87,8 @@ passed "the frame at 11 s matches Linux's ($result)"
 # The bench, at its smallest: one tour frame, one measuring process and the cold start.
 (cd "$scratch" && timeout 600 wine "$windowsRun/vantorrick-bench.exe" --frames 1 --quiet \
   >"$scratch/bench.txt" 2>&1) || { cat "$scratch/bench.txt"; fail "vantorrick-bench.exe"; }
-grep -q '^against floor/' "$scratch/bench.txt" || { cat "$scratch/bench.txt"; fail "no bench report"; }
+grep -q '^against floor/' "$scratch/bench.txt" ||
+  { cat "$scratch/bench.txt"; fail "no bench report"; }
 passed "vantorrick-bench.exe --frames 1 reports against the floor set"
 
 # A few frames, and a bad option.

@@ -44,6 +44,7 @@ void reportRenderDocCapture(const std::string& path) {
 }  // namespace
 
 bool openWindow(Demo& demo, bool visible, bool debugContext) {
+    keepInputLibraryLoaded();
     if (!glfwInit()) {
         std::cout << "Failed to initialize GLFW\n" << std::endl;
         return false;

@@ -175,6 +175,8 @@ double oneMinuteLoadAverage() {
     return getloadavg(loads, 1) == 1 ? loads[0] : 0.0;
 }
 
+void keepInputLibraryLoaded() {}
+
 bool forwardCompatibleContextRequired() {
 #ifdef __APPLE__
     return true;

@@ -146,6 +146,13 @@ double millisecondsSinceProcessStart() {
 
 double oneMinuteLoadAverage() { return 0.0; }
 
+void keepInputLibraryLoaded() {
+    // Under Wine, XInput's device thread ran on after glfwTerminate unloaded the library and
+    // faulted on its unmapped code (the bench's measuring process, which goes on working after
+    // glfwTerminate). One more reference, never given back, keeps the code mapped.
+    LoadLibraryW(L"xinput1_4.dll");
+}
+
 bool forwardCompatibleContextRequired() { return false; }
 
 bool needsPrivateDisplay() { return false; }
