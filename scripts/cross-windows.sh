@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Builds the Windows programs with MinGW-w64 into build-windows/run/, laid out as build/run/.
 # GLFW, Assimp (its OBJ and glTF 2.0 importers) and Dear ImGui come from Debian's source packages, built
-# for Windows once and kept under ${VANTORRICK_DEPS_CACHE:-build-windows/deps}; the source lists
-# for them are a private copy of the machine's own, so its apt configuration stays as it is.
+# for Windows once; the source lists for them are a private copy of the machine's own, so its apt
+# configuration stays as it is. They are kept outside the clone, under
+# ${VANTORRICK_DEPS_CACHE:-${XDG_CACHE_HOME:-~/.cache}/vantorrick/windows-deps}, so that each
+# machine builds them once for all its clones.
 # GLM, stb, utfcpp and RenderDoc's in-application API are header-only and come from the host's
 # packages. Everything links statically, so the programs start from their folder alone.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out="${VANTORRICK_WINDOWS_BUILD_DIR:-$here/build-windows}"
-deps="${VANTORRICK_DEPS_CACHE:-$out/deps}"
+deps="${VANTORRICK_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vantorrick/windows-deps}"
 mkdir -p "$deps"
 deps=$(cd "$deps" && pwd)
 prefix="$deps/prefix"
@@ -187,5 +189,5 @@ done
 echo "cross-windows: building Vantorrick for Windows into $out/run"
 cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_EXE_LINKER_FLAGS=-static \
-  ${VANTORRICK_WINDOWS_CMAKE_ARGS:-} >/dev/null
+  $("$here/scripts/ccache-args.sh") ${VANTORRICK_WINDOWS_CMAKE_ARGS:-} >/dev/null
 cmake --build "$out"

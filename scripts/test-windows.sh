@@ -8,7 +8,8 @@
 #     the Linux demo's message, before any window;
 #   - started in an empty folder, the demo prints what the Linux demo prints, line ends aside;
 #   - a tour file that the Linux demo recorded (--record, Enter) plays, to the Linux frame;
-#   - F12 writes a screenshot.
+#   - F12 writes a screenshot;
+#   - vantorrick-bench.exe measures a frame against the floor set and reports.
 # A fresh Wine prefix each run, in a scratch folder.
 set -euo pipefail
 
@@ -69,6 +70,10 @@ EOF
 # seen to fail to start GLFW, so the checks wait for it to end.
 wineboot --init >/dev/null 2>&1 || true
 timeout 120 wineserver -w || true
+# A program that crashes ends with the crash's status, its backtrace on its standard error, where
+# Wine's debugger would otherwise wait on a dialog that nobody closes.
+wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+  >/dev/null 2>&1 || true
 
 # The capture tool's frame at 11 s, against the Linux one.
 "$linuxRun/vantorrick-capture" --quiet --out "$scratch/linux" 11 >/dev/null
@@ -78,6 +83,13 @@ wine "$windowsRun/vantorrick-capture.exe" --quiet --out "$(windows_path "$scratc
 result=$(same_frame "$scratch/linux/tour-11.png" "$scratch/windows/tour-11.png") ||
   fail "the frame at 11 s differs from Linux's: $result"
 passed "the frame at 11 s matches Linux's ($result)"
+
+# The bench, at its smallest: one tour frame, one measuring process and the cold start.
+(cd "$scratch" && timeout 600 wine "$windowsRun/vantorrick-bench.exe" --frames 1 --quiet \
+  >"$scratch/bench.txt" 2>&1) || { cat "$scratch/bench.txt"; fail "vantorrick-bench.exe"; }
+grep -q '^against floor/' "$scratch/bench.txt" ||
+  { cat "$scratch/bench.txt"; fail "no bench report"; }
+passed "vantorrick-bench.exe --frames 1 reports against the floor set"
 
 # A few frames, and a bad option.
 (cd "$windowsRun" && wine ./vantorrick.exe --frames 3 >"$scratch/frames.txt" 2>&1) ||

@@ -21,6 +21,7 @@
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -29,6 +30,12 @@
 namespace {
 
 void onFramebufferSize(GLFWwindow*, int width, int height) { glViewport(0, 0, width, height); }
+
+// VANTORRICK_GL_FORWARD_COMPATIBLE=1 in the environment, for tests only.
+bool forwardCompatibleContextAsked() {
+    const char* asked = std::getenv("VANTORRICK_GL_FORWARD_COMPATIBLE");
+    return asked != nullptr && std::string(asked) == "1";
+}
 
 // RenderDoc wrote the capture of frame at written, under a name of this run's own; it takes the
 // name RenderDoc would have given it, ownStem with "_frame<N>.rdc", or the next free one, and one
@@ -61,6 +68,7 @@ bool fitAsked(const std::vector<SettingChoice>& choices) {
 }  // namespace
 
 bool openWindow(Demo& demo, bool visible, bool debugContext) {
+    keepInputLibraryLoaded();
     if (!glfwInit()) {
         std::cout << "Failed to initialize GLFW\n" << std::endl;
         return false;
@@ -100,12 +108,13 @@ void hintCoreContext(bool visible) {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     glfwWindowHint(GLFW_VISIBLE, visible ? GLFW_TRUE : GLFW_FALSE);
-#ifdef __APPLE__
-    // macOS makes a 3.3 core context only when asked for a forward-compatible one, and the fixed
-    // 1280x960 composite fills the window on a Retina screen only in screen units.
-    glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    // A test run may ask for the forward-compatible context macOS insists on, so that a call such
+    // a context lacks fails on Linux too and not first on a Mac.
+    if (forwardCompatibleContextRequired() || forwardCompatibleContextAsked())
+        glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    // The fixed 1280x960 composite fills the window on a Retina screen only in screen units;
+    // other systems ignore the hint.
     glfwWindowHint(GLFW_COCOA_RETINA_FRAMEBUFFER, GLFW_FALSE);
-#endif
 }
 
 void enableRunState() {

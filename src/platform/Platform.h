@@ -72,6 +72,15 @@ double millisecondsSinceProcessStart();
 // The system's one-minute load average; 0 where the system keeps none (Windows).
 double oneMinuteLoadAverage();
 
+// Keeps the system's game-controller library (XInput on Windows) loaded for the process's life.
+// The window library loads it at its start and unloads it at its end, while Wine's build of it
+// may still run a thread of its own in it. Nothing elsewhere.
+void keepInputLibraryLoaded();
+
+// Whether the system makes a 3.3 core context only when it is asked for a forward-compatible
+// one: macOS.
+bool forwardCompatibleContextRequired();
+
 // Whether a program that opens a window needs a private X server first: on Linux without a
 // display. macOS and Windows always have a desktop to open a hidden window on.
 bool needsPrivateDisplay();

@@ -177,6 +177,16 @@ double oneMinuteLoadAverage() {
     return getloadavg(loads, 1) == 1 ? loads[0] : 0.0;
 }
 
+void keepInputLibraryLoaded() {}
+
+bool forwardCompatibleContextRequired() {
+#ifdef __APPLE__
+    return true;
+#else
+    return false;
+#endif
+}
+
 bool needsPrivateDisplay() {
 #ifdef __APPLE__
     return false;

@@ -144,6 +144,15 @@ double millisecondsSinceProcessStart() {
 
 double oneMinuteLoadAverage() { return 0.0; }
 
+void keepInputLibraryLoaded() {
+    // Under Wine, XInput's device thread ran on after glfwTerminate unloaded the library and
+    // faulted on its unmapped code (the bench's measuring process, which goes on working after
+    // glfwTerminate). One more reference, never given back, keeps the code mapped.
+    LoadLibraryW(L"xinput1_4.dll");
+}
+
+bool forwardCompatibleContextRequired() { return false; }
+
 bool needsPrivateDisplay() { return false; }
 
 void setEnvironmentVariable(const std::string& name, const std::string& value) {
@@ -160,6 +169,11 @@ void runInstead(const std::vector<std::string>& args) {
 bool startChild(const std::vector<std::string>& args,
                 const std::vector<std::pair<std::string, std::string>>& extraEnvironment,
                 ChildPipe pipe, ChildProcess& child) {
+    // Wine starts its desktop process when a process first needs the desktop, and gives it that
+    // process's standard error. Were the child the first, the desktop would hold the child's end
+    // of the pipe for its whole life, and reading the pipe would never end; asked for here, the
+    // desktop is this process's.
+    GetDesktopWindow();
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE readEnd = nullptr, writeEnd = nullptr;
     if (!CreatePipe(&readEnd, &writeEnd, &inherited, 0)) return false;
