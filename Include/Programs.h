@@ -19,33 +19,44 @@ struct Programs {
     // turned on, so that a run without it builds, prints and counts what it always did.
     Shader AntialiasShader;
     bool antialiasBroken = false;  // its build failed: anti-aliasing then has no effect
+    // The lit program's second form, with specular anti-aliasing compiled in, built on first use
+    // in the same way (specularAntialiasProgramReady): the start-up form holds no trace of it, so
+    // while the setting is off the lit pass and the capture pay nothing for it.
+    Shader SpecularAntialiasShader;
+    bool specularAntialiasBroken = false;
 };
 
 // A program is built from "<stem>.vs" and "<stem>.fs", and "<stem>.gs" where it has a geometry
-// stage, into the Programs field that `slot` names.
+// stage, into the Programs field that `slot` names. A second form of a program is built from the
+// same files with one name #defined in every stage (`define`; null for the first form).
 struct ProgramFiles {
     const char* stem;
     bool geometryStage;
     Shader Programs::*slot;
+    const char* define;
 };
 
 // In start-up order.
 constexpr ProgramFiles kProgramFiles[] = {
-    {"LightingDepthNormalShader", false, &Programs::LightingDepthNormalShader},
-    {"PointLightShader", true, &Programs::PointLightShader},
-    {"SkyboxShader", false, &Programs::SkyboxShader},
-    {"ReflectionShader", false, &Programs::ReflectionShader},
-    {"RefractionShader", false, &Programs::RefractionShader},
-    {"LightModelShader", false, &Programs::LightModelShader},
-    {"BlurShader", false, &Programs::BlurShader},
-    {"BloomShader", false, &Programs::BloomShader},
+    {"LightingDepthNormalShader", false, &Programs::LightingDepthNormalShader, nullptr},
+    {"PointLightShader", true, &Programs::PointLightShader, nullptr},
+    {"SkyboxShader", false, &Programs::SkyboxShader, nullptr},
+    {"ReflectionShader", false, &Programs::ReflectionShader, nullptr},
+    {"RefractionShader", false, &Programs::RefractionShader, nullptr},
+    {"LightModelShader", false, &Programs::LightModelShader, nullptr},
+    {"BlurShader", false, &Programs::BlurShader, nullptr},
+    {"BloomShader", false, &Programs::BloomShader, nullptr},
 };
 
 constexpr int kProgramCount = static_cast<int>(sizeof kProgramFiles / sizeof kProgramFiles[0]);
 
 // The anti-aliasing pass's program, outside the start-up list.
 constexpr ProgramFiles kAntialiasProgramFiles = {"AntialiasShader", false,
-                                                 &Programs::AntialiasShader};
+                                                 &Programs::AntialiasShader, nullptr};
+// The lit program with specular anti-aliasing (LightingDepthNormalShader.fs), outside the list.
+constexpr ProgramFiles kSpecularAntialiasProgramFiles = {
+    "LightingDepthNormalShader", false, &Programs::SpecularAntialiasShader,
+    "SPECULAR_ANTIALIASING"};
 
 // A sampler of a program whose texture unit never changes: set once whenever the program is built
 // (start-up, shader reload), never by a pass.
@@ -73,9 +84,16 @@ constexpr FixedSampler kFixedSamplers[] = {
 Shader buildProgram(const ProgramFiles& files);
 // Builds every program of kProgramFiles, in order.
 Programs buildPrograms();
-// Sets every sampler of kFixedSamplers, and the anti-aliasing program's once it is built; leaves
-// the last program it sets current.
+// Sets every sampler of kFixedSamplers, the anti-aliasing program's once it is built, and the lit
+// program's on its second form once that is built; leaves the last program it sets current.
 void setSamplerUnits(const Programs& programs);
 // True when the anti-aliasing program can draw. The first call builds it, printing what the
 // loader prints for any program; after a failed build it stays false (until a reload mends it).
 bool antialiasProgramReady(Programs& programs);
+// The same for the lit program's specular anti-aliasing form. Built, it starts with the
+// "useNormalMapping" that the first form holds, so the capture that precedes the lit pass draws
+// as it would with the first form.
+bool specularAntialiasProgramReady(Programs& programs);
+// The program the lit pass and the capture draw with: the lit program, or its specular
+// anti-aliasing form while that is asked for and builds.
+Shader litProgram(Programs& programs, bool specularAntialiasing);

@@ -15,6 +15,11 @@ struct Shader {
 Shader buildShader(const std::string& vertexPath, const std::string& fragmentPath,
                    const std::string& geometryPath = "");
 
+// A second form of a program: built as buildShader builds, with "#define <define>" at the top of
+// every stage (after its #version line), so that the stages' #ifdef blocks choose the form.
+Shader buildShaderForm(const std::string& define, const std::string& vertexPath,
+                       const std::string& fragmentPath, const std::string& geometryPath = "");
+
 // A program from two GLSL texts held in the code, for small built-in helper programs and test
 // stand-ins: built as buildShader builds, without files and without console text. The blocks
 // buildShader would print are appended to problems instead, which a good program leaves untouched.

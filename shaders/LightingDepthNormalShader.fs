@@ -26,13 +26,15 @@
 // pay for all twelve, and only in the lit pass. The materials' separate specular map is not
 // read: one lookup fewer per pixel.
 //
-// Specular anti-aliasing ("specularAA" 1): the planks' bevels are a few texels of the normal map,
+// Specular anti-aliasing (built with SPECULAR_ANTIALIASING defined, a second form of this program
+// that the demo builds when the setting is first turned on): the planks' bevels are a few texels of the normal map,
 // a pixel or less on screen, and the mip level a pixel reads averages their tilted normals with
 // the flat ones beside them. The renormalised average is one normal with a sharp highlight that a
 // pixel catches or misses by chance, so the seams show dotted lines that crawl as the camera
 // moves. The average's length says how much the normals under the pixel disagree; the highlight
 // is widened by that spread (Toksvig, see toksvigExponent) and its normalisation follows, so it
-// is dimmer and keeps its energy. At 0 the highlight is the fixed x^64 below.
+// is dimmer and keeps its energy. Without it the highlight is the fixed x^64 below, and the first
+// form carries no trace of the widening: llvmpipe would run both sides of a branch on a uniform.
 //
 // While the environment capture draws ("encodeForProbe" 1), output 0 is stored in the probe's
 // 8-bit encoding instead of as linear light; the lit pass sets it back to 0.
@@ -42,9 +44,8 @@
 // Inputs: "texture_diffuse" (colour, specular strength in alpha), "texture_normal" (material
 // maps), "depthMap" (unit 0), "lightPos", "lightColor", "viewPos", "farPlane",
 // "useNormalMapping" (1: tangent-space normal map, 0: vertex normal), "encodeForProbe" (1:
-// output 0 in the probe's encoding), "specularAA" (1: highlights widened by the normal map's
-// spread within the pixel), "penumbraAngle" (shadow disk radius per metre from the light; 0: one
-// filtered comparison, hard shadows).
+// output 0 in the probe's encoding), "penumbraAngle" (shadow disk radius per metre from the
+// light; 0: one filtered comparison, hard shadows).
 in VertexOut {
     vec3 worldPos;
     vec3 normal;
@@ -66,7 +67,6 @@ uniform float farPlane;
 uniform int useNormalMapping;
 uniform int encodeForProbe;
 uniform float penumbraAngle;  // shadow disk radius per metre from the light; 0: hard shadows
-uniform int specularAA;       // 1: highlights widened by the normal map's spread in the pixel
 
 const float kPi = 3.14159265;
 const float kLightIntensity = 24.0;      // radiance scale of a white light at 1 m
@@ -244,16 +244,18 @@ void main()
             vec3 viewDir = safeNormalize(viewPos - fs_in.worldPos, geoNormal);
             vec3 halfway = safeNormalize(lightDir + viewDir, normal);
             float nDotH = max(dot(normal, halfway), 0.0);
-            // NOTE: llvmpipe runs both sides of this if for every block of pixels, so the widened
-            // side reuses the lookup the normal came from: off, it costs a few operations (about
-            // 4% of the pass there).
             float highlight;
-            if (specularAA == 1 && useNormalMapping == 1) {
+#ifdef SPECULAR_ANTIALIASING
+            // The widened side reuses the lookup the normal came from.
+            if (useNormalMapping == 1) {
                 float exponent = toksvigExponent(m);
                 highlight = (exponent + 8.0) / (8.0 * kPi) * pow(nDotH, exponent);
             } else {
                 highlight = (kShininess + 8.0) / (8.0 * kPi) * power64(nDotH);
             }
+#else
+            highlight = (kShininess + 8.0) / (8.0 * kPi) * power64(nDotH);
+#endif
             float arriving = kLightIntensity * distanceFalloff(dist) * nDotL * visibility *
                              min(geoCos * kTerminatorSharpness, 1.0);
             radiance += lightColor * arriving * (albedo / kPi + diffuse.a * highlight);

@@ -91,6 +91,8 @@ void renderFrame(Demo& demo, const ClockQuery& clock, const PassHook& afterPass)
 
     const glm::mat4 projection = mainProjection(camera);
     const glm::mat4 view = viewMatrix(camera);
+    // Specular anti-aliasing is the lit program's second form, built when first asked for.
+    const Shader litShader = litProgram(demo.programs, renderSettings.specularAntialiasing);
     const Programs& programs = demo.programs;
     const Scene& scene = demo.scene;
     const SceneLists& lists = demo.lists;
@@ -105,7 +107,7 @@ void renderFrame(Demo& demo, const ClockQuery& clock, const PassHook& afterPass)
     // Draws with "useNormalMapping" as the previous frame's lit pass left it (1; 0 in the first
     // frame), and leaves the clear colour white (see the NOTE in EnvironmentCapture.cpp).
     passBegins(Pass::Capture);
-    captureEnvironment(demo.probe, frameState.captureCenter, programs.LightingDepthNormalShader,
+    captureEnvironment(demo.probe, frameState.captureCenter, litShader,
                        lists.captureObjects, demo.targets, programs.SkyboxShader, demo.skybox);
     passDone(afterPass, Pass::Capture);
 
@@ -114,7 +116,7 @@ void renderFrame(Demo& demo, const ClockQuery& clock, const PassHook& afterPass)
     glBindFramebuffer(GL_FRAMEBUFFER, demo.targets.hdrFbo);
     glViewport(0, 0, kHdrWidth, kHdrHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    renderLitScene(programs.LightingDepthNormalShader, view, projection, demo.targets,
+    renderLitScene(litShader, view, projection, demo.targets,
                    lists.plainModels, lists.normalMappedModels);
     passDone(afterPass, Pass::Lit);
     passBegins(Pass::Light);
@@ -147,10 +149,13 @@ void renderFrame(Demo& demo, const ClockQuery& clock, const PassHook& afterPass)
     if (antialiased) bindAntialiasInput(demo.antialias);
     composeBloom(programs.BloomShader, demo.targets, horizontal, renderSettings.exposure);
     passDone(afterPass, Pass::Composite);
-    passBegins(Pass::Antialias);
-    if (antialiased) antialiasPicture(programs.AntialiasShader, demo.antialias,
-                                                      demo.frameFbo);
-    passDone(afterPass, Pass::Antialias);
+    // Off, the pass does nothing and opens no group; its hook still runs, as after every pass.
+    if (antialiased) {
+        passBegins(Pass::Antialias);
+        antialiasPicture(programs.AntialiasShader, demo.antialias, demo.frameFbo);
+        endDebugGroup();
+    }
+    if (afterPass) afterPass(Pass::Antialias);
 }
 
 glm::mat4 mainProjection(const Camera& viewer) {

@@ -15,11 +15,13 @@
 
 namespace {
 
-// The start-up programs, and the anti-aliasing program once its first use built or tried it.
+// The start-up programs, and those built on first use once their first use built or tried them.
 std::vector<ProgramFiles> programsToReload(const Programs& programs) {
     std::vector<ProgramFiles> files(std::begin(kProgramFiles), std::end(kProgramFiles));
     if (programs.AntialiasShader.id != 0 || programs.antialiasBroken)
         files.push_back(kAntialiasProgramFiles);
+    if (programs.SpecularAntialiasShader.id != 0 || programs.specularAntialiasBroken)
+        files.push_back(kSpecularAntialiasProgramFiles);
     return files;
 }
 
@@ -77,6 +79,8 @@ int reloadPrograms(Programs& programs) {
         glDeleteProgram(inUse.id);
         inUse = rebuilt;
         if (files.slot == kAntialiasProgramFiles.slot) programs.antialiasBroken = false;
+        if (files.slot == kSpecularAntialiasProgramFiles.slot)
+            programs.specularAntialiasBroken = false;
     }
     setSamplerUnits(programs);
     if (kept == 0)

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <iostream>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -92,9 +93,30 @@ void linkProgram(GLuint program, std::initializer_list<GLuint> stages, std::ostr
         if (stage != 0) glDeleteShader(stage);
 }
 
+// The source with "#define <define>" right after its #version line, which must stay ahead of
+// everything but comments; a #line puts the lines after it back at their numbers in the file.
+std::string withDefine(const std::string& source, const std::string& define) {
+    if (define.empty()) return source;
+    std::size_t lineStart = 0;
+    int lineNumber = 1;
+    while (lineStart < source.size() && source.compare(lineStart, 8, "#version") != 0) {
+        const std::size_t lineEnd = source.find('\n', lineStart);
+        if (lineEnd == std::string::npos) return "#define " + define + "\n#line 1\n" + source;
+        lineStart = lineEnd + 1;
+        ++lineNumber;
+    }
+    const std::size_t lineEnd = source.find('\n', lineStart);
+    const std::size_t rest = lineEnd == std::string::npos ? source.size() : lineEnd + 1;
+    const char* breakAfterVersion = lineEnd == std::string::npos ? "\n" : "";
+    return source.substr(0, rest) + breakAfterVersion + "#define " + define + "\n#line " +
+           std::to_string(lineNumber + 1) + "\n" + source.substr(rest);
+}
+
 // stageLabel is "Vertex", "Fragment" or "Geometry"; the stage is attached to shader.id.
-GLuint compileStage(const Shader& shader, const std::string& path, const std::string& stageLabel) {
-    return compileSource(shader.id, readSource(path), stageLabel, std::cout, path);
+GLuint compileStage(const Shader& shader, const std::string& path, const std::string& stageLabel,
+                    const std::string& define = "") {
+    return compileSource(shader.id, withDefine(readSource(path), define), stageLabel, std::cout,
+                         path);
 }
 
 }  // namespace
@@ -107,6 +129,18 @@ Shader buildShader(const std::string& vertexPath, const std::string& fragmentPat
     const GLuint fragment = compileStage(shader, fragmentPath, "Fragment");
     GLuint geometry = 0;
     if (!geometryPath.empty()) geometry = compileStage(shader, geometryPath, "Geometry");
+    linkProgram(shader.id, {vertex, fragment, geometry}, std::cout);
+    return shader;
+}
+
+Shader buildShaderForm(const std::string& define, const std::string& vertexPath,
+                       const std::string& fragmentPath, const std::string& geometryPath) {
+    Shader shader;
+    shader.id = glCreateProgram();
+    const GLuint vertex = compileStage(shader, vertexPath, "Vertex", define);
+    const GLuint fragment = compileStage(shader, fragmentPath, "Fragment", define);
+    GLuint geometry = 0;
+    if (!geometryPath.empty()) geometry = compileStage(shader, geometryPath, "Geometry", define);
     linkProgram(shader.id, {vertex, fragment, geometry}, std::cout);
     return shader;
 }

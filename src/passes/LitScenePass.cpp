@@ -17,7 +17,6 @@ void applyLighting(const Shader& shader, const glm::mat4& view, const glm::mat4&
     setUniformVec3(shader, "lightColor", targets.lightColor);
     setUniformFloat(shader, "farPlane", targets.farPlane);
     setUniformInt(shader, "encodeForProbe", encodeForProbe ? 1 : 0);
-    setUniformInt(shader, "specularAA", renderSettings.specularAntialiasing ? 1 : 0);
     // Hard shadows are a disk of no size: every tap is the one filtered comparison at its centre,
     // and only pixels on a shadow's edge take more than the first four.
     setUniformFloat(shader, "penumbraAngle",

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A frame opened in apitrace: a trace of the demo for three frames shows, in each frame, the
-# passes of the pass table as top-level debug groups in frame order, and glretrace replays the
-# trace without an error.
+# passes of the pass table as top-level debug groups in frame order (but anti-aliasing, which is
+# off and opens none), and glretrace replays the trace without an error.
 set -u
 runDir=$(cd "$1" && pwd)
 source "$(dirname "$0")/support/xvfb.sh"
@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
   >"$scratch/trace.txt" 2>&1) || { cat "$scratch/trace.txt"; fail "apitrace could not trace the demo"; }
 
 expected=$(grep -o '{Pass::[A-Za-z]*, "[^"]*"}' "$here/../../Include/FramePasses.h" |
-  sed 's/.*"\(.*\)"}/\1/' | paste -sd' ')
+  sed 's/.*"\(.*\)"}/\1/' | grep -vx antialias | paste -sd' ')
 # One line per frame: the groups opened at the top of the stack between two swaps.
 apitrace dump "$scratch/demo.trace" | awk '
   /glPushDebugGroup\(/ { if (depth++ == 0) { match($0, /message = "[^"]*"/);

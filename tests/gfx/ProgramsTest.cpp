@@ -3,6 +3,7 @@
 // frame.)
 #include "Fixtures.h"
 #include "GlFixtures.h"
+#include "GlTestEnvironment.h"
 #include "Programs.h"
 
 #include <glad/gl.h>
@@ -29,8 +30,48 @@ TEST_P(Program, BuildsSilently) {
 
 INSTANTIATE_TEST_SUITE_P(Demo, Program, ::testing::ValuesIn(kProgramFiles),
                          [](const auto& test) { return std::string(test.param.stem); });
-INSTANTIATE_TEST_SUITE_P(OnFirstUse, Program, ::testing::Values(kAntialiasProgramFiles),
-                         [](const auto& test) { return std::string(test.param.stem); });
+INSTANTIATE_TEST_SUITE_P(OnFirstUse, Program,
+                         ::testing::Values(kAntialiasProgramFiles, kSpecularAntialiasProgramFiles),
+                         [](const auto& test) {
+                             const ProgramFiles& files = test.param;
+                             return std::string(files.stem) +
+                                    (files.define ? std::string("_") + files.define : "");
+                         });
+
+// Specular anti-aliasing is the lit program's second form: the first, built at start-up, holds no
+// trace of it (no switch that a frame would have to send and the shader to test), the second reads
+// the same inputs and draws differently.
+TEST(Programs, SpecularAntialiasingIsASecondFormOfTheLitProgram) {
+    ASSERT_NE(testWindow(), nullptr);
+    Programs programs;
+    captureStdout([&] { programs.LightingDepthNormalShader = buildProgram(kProgramFiles[0]); });
+    ASSERT_EQ(kProgramFiles[0].slot, &Programs::LightingDepthNormalShader);
+    EXPECT_EQ(glGetUniformLocation(programs.LightingDepthNormalShader.id, "specularAA"), -1);
+    EXPECT_EQ(programs.SpecularAntialiasShader.id, 0u);
+    EXPECT_EQ(litProgram(programs, false).id, programs.LightingDepthNormalShader.id);
+    EXPECT_EQ(programs.SpecularAntialiasShader.id, 0u) << "built although the setting is off";
+    std::string out;
+    Shader lit;
+    out = captureStdout([&] { lit = litProgram(programs, true); });
+    EXPECT_EQ(out, "");
+    EXPECT_NE(lit.id, 0u);
+    EXPECT_EQ(lit.id, programs.SpecularAntialiasShader.id);
+    EXPECT_NE(lit.id, programs.LightingDepthNormalShader.id);
+    GLint unit = -1;
+    glGetUniformiv(lit.id, glGetUniformLocation(lit.id, "texture_normal"), &unit);
+    EXPECT_EQ(unit, kFirstMaterialUnit + 2);
+}
+
+// A stage of a second form reports a compile error at its line in the file.
+TEST(Programs, ASecondFormReportsErrorsAtTheFilesLines) {
+    ASSERT_NE(testWindow(), nullptr);
+    ScratchDir scratch;
+    writeFile("Broken.vs", "#version 330 core\nvoid main() { gl_Position = vec4(0.0); }\n");
+    writeFile("Broken.fs", "#version 330 core\nout vec4 color;\n\nvoid main() { color = nope; }\n");
+    const std::string out =
+        captureStdout([] { buildShaderForm("SOME_FORM", "Broken.vs", "Broken.fs"); });
+    EXPECT_NE(out.find("0:4("), std::string::npos) << out;
+}
 
 TEST(Programs, LitShaderReadsTheDepthCubeMapThroughAShadowSampler) {
     const Shader shader = buildQuiet("LightingDepthNormalShader");
