@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A frame opened in RenderDoc: the capture tool's --renderdoc writes a capture of the still at 11 s
 # beside it, which RenderDoc's replay (python3-renderdoc) opens and replays; its top-level markers
-# are the passes of the pass table in frame order, and its targets carry the names they have in the
-# code. A capture never replaces a file, and an --out that cannot take files is refused at once.
+# are the passes of the pass table in frame order (but anti-aliasing, which is off and opens no
+# group), and its targets carry the names they have in the code. A capture never replaces a file, and an --out that cannot take files is refused at once.
 # The demo's --renderdoc-frame captures the frame asked for and says where it went, never over
 # another run's capture, or says that the frame never came.
 set -u
@@ -20,9 +20,9 @@ timeout 600 /usr/bin/python3 "$here/support/renderdoc_frame.py" "$scratch/stills
   >"$scratch/frame.txt" 2>"$scratch/replay.txt" ||
   { cat "$scratch/replay.txt"; fail "RenderDoc does not replay the capture"; }
 
-# The pass names, in the order of the pass table.
+# The pass names, in the order of the pass table, but the anti-aliasing that is off.
 expected=$(grep -o '{Pass::[A-Za-z]*, "[^"]*"}' "$here/../../Include/FramePasses.h" |
-  sed 's/.*"\(.*\)"}/\1/')
+  sed 's/.*"\(.*\)"}/\1/' | grep -vx antialias)
 markers=$(sed -n 's/^marker //p' "$scratch/frame.txt")
 [ "$markers" = "$expected" ] ||
   { cat "$scratch/frame.txt"; fail "the top-level markers are not the passes in frame order"; }
