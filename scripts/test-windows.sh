@@ -3,7 +3,8 @@
 # private Xvfb server, with Mesa's llvmpipe beneath as for the Linux tests, against the Linux
 # programs of build/run/ (scripts/setup.sh):
 #   - the capture tool's frame at 11 s is the Linux one within a mean of 1.5 levels, with at most
-#     0.5% of pixels more than 8 levels apart in a channel;
+#     0.5% of pixels more than 8 levels apart in a channel; so is the frame with the glTF 2.0 figure
+#     of resources/samples/ in the figure's place;
 #   - vantorrick.exe --frames 3 draws and ends with status 0; a bad option ends with status 2 and
 #     the Linux demo's message, before any window;
 #   - started in an empty folder, the demo prints what the Linux demo prints, line ends aside;
@@ -83,6 +84,18 @@ wine "$windowsRun/vantorrick-capture.exe" --quiet --out "$(windows_path "$scratc
 result=$(same_frame "$scratch/linux/tour-11.png" "$scratch/windows/tour-11.png") ||
   fail "the frame at 11 s differs from Linux's: $result"
 passed "the frame at 11 s matches Linux's ($result)"
+
+# A figure of the user's own, in glTF 2.0, which the Windows build's Assimp reads as Linux's does.
+gltf=resources/samples/figure.gltf
+"$linuxRun/vantorrick-capture" --quiet --set "figure-model=$linuxRun/$gltf" \
+  --out "$scratch/linux-gltf" 11 >/dev/null
+wine "$windowsRun/vantorrick-capture.exe" --quiet \
+  --set "figure-model=$(windows_path "$windowsRun/$gltf")" \
+  --out "$(windows_path "$scratch/windows-gltf")" 11 >"$scratch/capture.txt" 2>&1 ||
+  { cat "$scratch/capture.txt"; fail "vantorrick-capture.exe with the glTF figure"; }
+result=$(same_frame "$scratch/linux-gltf/tour-11.png" "$scratch/windows-gltf/tour-11.png") ||
+  fail "the frame at 11 s with the glTF figure differs from Linux's: $result"
+passed "a glTF 2.0 figure: the frame at 11 s matches Linux's ($result)"
 
 # The bench, at its smallest: one tour frame, one measuring process and the cold start.
 (cd "$scratch" && timeout 600 wine "$windowsRun/vantorrick-bench.exe" --frames 1 --quiet \

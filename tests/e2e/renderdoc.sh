@@ -2,9 +2,10 @@
 # A frame opened in RenderDoc: the capture tool's --renderdoc writes a capture of the still at 11 s
 # beside it, which RenderDoc's replay (python3-renderdoc) opens and replays; its top-level markers
 # are the passes of the pass table in frame order (but anti-aliasing, which is off and opens no
-# group), and its targets carry the names they have in the code. A capture never replaces a file, and an --out that cannot take files is refused at once.
-# The demo's --renderdoc-frame captures the frame asked for and says where it went, never over
-# another run's capture, or says that the frame never came.
+# group), and its targets carry the names they have in the code. A capture never replaces a file,
+# and an --out that cannot take files is refused at once. The demo's --renderdoc-frame captures
+# the frame asked for and says where it went, never over another run's capture, or says that the
+# frame never came.
 set -u
 runDir=$(cd "$1" && pwd)
 source "$(dirname "$0")/support/xvfb.sh"
