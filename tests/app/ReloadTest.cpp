@@ -48,6 +48,16 @@ void copyStageFiles(const ScratchDir& scratch) {
     writeFile("BloomShader.fs", kConstantComposite);
 }
 
+// Copies the runtime folder's files into the scratch folder, now the working folder, beside a copy
+// of the source tree's stage files in source/, which the record of the source folder names.
+void copyRuntimeAndSourceFiles(const fs::path& runFolder) {
+    for (const auto& entry : fs::directory_iterator(runFolder))
+        if (entry.is_regular_file() && entry.path().extension() != "")
+            fs::copy_file(entry.path(), entry.path().filename());
+    fs::copy(VANTORRICK_TESTS_DIR "/../shaders", "source", fs::copy_options::recursive);
+    writeFile(kShaderSourceRecord, (fs::current_path() / "source").string() + "\n");
+}
+
 std::string fileText(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
@@ -162,11 +172,7 @@ TEST_F(Reload, AnEditInTheSourceTreeShowsAtF5) {
     Demo& demo = loaded.demo;
     const fs::path runFolder = fs::current_path();
     ScratchDir scratch;
-    for (const auto& entry : fs::directory_iterator(runFolder))
-        if (entry.is_regular_file() && entry.path().extension() != "")
-            fs::copy_file(entry.path(), entry.path().filename());
-    fs::copy(VANTORRICK_TESTS_DIR "/../shaders", "source", fs::copy_options::recursive);
-    writeFile(kShaderSourceRecord, (fs::current_path() / "source").string() + "\n");
+    copyRuntimeAndSourceFiles(runFolder);
     writeFile("source/BloomShader.fs", kConstantComposite);
 
     Instruments instruments = startInstruments();
@@ -199,11 +205,7 @@ TEST_F(Reload, F5KeepsACopyEditedInTheRuntimeFolder) {
     Demo& demo = loaded.demo;
     const fs::path runFolder = fs::current_path();
     ScratchDir scratch;
-    for (const auto& entry : fs::directory_iterator(runFolder))
-        if (entry.is_regular_file() && entry.path().extension() != "")
-            fs::copy_file(entry.path(), entry.path().filename());
-    fs::copy(VANTORRICK_TESTS_DIR "/../shaders", "source", fs::copy_options::recursive);
-    writeFile(kShaderSourceRecord, (fs::current_path() / "source").string() + "\n");
+    copyRuntimeAndSourceFiles(runFolder);
     const std::string edited = "// mine\n" + std::string(kConstantComposite);
     writeFile("BloomShader.fs", edited);
     fs::rename("BlurShader.fs", "mine.fs");
