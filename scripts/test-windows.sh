@@ -7,7 +7,7 @@
 #     of resources/samples/ in the figure's place;
 #   - vantorrick.exe --frames 3 draws and ends with status 0; a bad option ends with status 2 and
 #     the Linux demo's message, before any window;
-#   - started in an empty folder, the demo prints what the Linux demo prints, line ends aside;
+#   - a copy of the demo alone in an empty folder prints what the Linux one prints, line ends aside;
 #   - a tour file that the Linux demo recorded (--record, Enter) plays, to the Linux frame;
 #   - F12 writes a screenshot;
 #   - vantorrick-bench.exe measures a frame against the floor set and reports.
@@ -119,10 +119,14 @@ tr -d '\r' <"$scratch/bad-windows.txt" | cmp -s - "$scratch/bad-linux.txt" ||
 passed "a bad option ends with status 2 and Linux's message"
 
 # The console output started in an empty folder.
+# Copies of the programs, alone in their folders: started away from its files, the demo would
+# work from its own folder instead.
 mkdir -p "$scratch/empty-linux" "$scratch/empty-windows"
+cp "$linuxRun/vantorrick" "$scratch/empty-linux/"
+cp "$windowsRun/vantorrick.exe" "$scratch/empty-windows/"
 (cd "$scratch/empty-linux" &&
-  "$linuxRun/vantorrick" --frames 1 >"$scratch/console-linux.txt" 2>/dev/null) || true
-(cd "$scratch/empty-windows" && wine "$windowsRun/vantorrick.exe" --frames 1 \
+  ./vantorrick --frames 1 >"$scratch/console-linux.txt" 2>/dev/null) || true
+(cd "$scratch/empty-windows" && wine ./vantorrick.exe --frames 1 \
   >"$scratch/console-windows.txt" 2>/dev/null) || true
 [ -s "$scratch/console-linux.txt" ] || fail "the Linux demo printed nothing in an empty folder"
 tr -d '\r' <"$scratch/console-windows.txt" | cmp -s - "$scratch/console-linux.txt" ||
